@@ -151,7 +151,11 @@ void Scene::SendApplicationQuit() {
 void Scene::MarkDestroying(GameObject& object) {
     object.destroying_ = true;
     object.MarkDead();
-    for (auto& c : object.components_) c->MarkDead();
+    // A destroyed object's sequences end at once, not at the end of the frame.
+    for (auto& c : object.components_) {
+        c->MarkDead();
+        sequences_.StopOwnedBy(*c);
+    }
     for (Transform* child : object.transform().children()) MarkDestroying(child->gameObject());
 }
 
@@ -165,6 +169,7 @@ void Scene::Destroy(Component& component) {
     if (!component.alive()) return;
     pendingComponentDestroy_.push_back(&component);
     component.MarkDead();
+    sequences_.StopOwnedBy(component);
 }
 
 void Scene::DestroyImmediate(GameObject& object) {

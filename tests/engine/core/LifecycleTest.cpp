@@ -68,18 +68,20 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderWithFixedStepsAndEndOfFrameDestroy) {
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    // Frames of 5 ms from a clock at 0: no fixed step falls in the three frames below.
+    auto step = [&] { Step(1, 0.005f); };
     GameObject* spawner = GameObject::Create("spawner");
     auto* rec = spawner->AddComponent<Recorder>("s");
-    Step();
+    step();
     rec->onUpdate = [&] {
         rec->onUpdate = nullptr;
         GameObject::Create("child")->AddComponent<Recorder>("c");
     };
     g_calls.clear();
-    Step();
+    step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Update", "c.Awake", "c.OnEnable", "s.LateUpdate"}));
     g_calls.clear();
-    Step();
+    step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Start", "s.Update", "c.Update", "s.LateUpdate", "c.LateUpdate"}));
 }
 
