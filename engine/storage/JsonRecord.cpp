@@ -1,0 +1,53 @@
+#include "engine/storage/JsonRecord.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine::json::detail {
+
+Json Parse(std::string_view text, std::string* error) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = std::string("not JSON: ") + e.what();
+        return Json(Json::value_t::discarded);
+    }
+}
+
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json FloatValue(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    // The printer works on doubles: hand it the double nearest to the float's
+    // own shortest text ("0.1", not "0.10000000149011612"), provided that
+    // double still reads back to the same float.
+    char text[32];
+    auto printed = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    auto parsed = std::from_chars(text, printed.ptr, shortest);
+    if (printed.ec == std::errc() && parsed.ec == std::errc() && static_cast<float>(shortest) == value) {
+        return shortest;
+    }
+    return static_cast<double>(value);
+}
+
+bool NarrowToFloat(double value, float& out) {
+    // Doubles below FLT_MAX plus half its ulp round to a finite float; the
+    // shortest text of FLT_MAX itself lies a little above FLT_MAX.
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (std::abs(value) >= kLimit) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+std::string JoinPath(std::string_view outer, const std::string& inner) {
+    std::string path(outer);
+    if (!inner.empty() && inner.front() != '[') path += '.';
+    path += inner;
+    return path;
+}
+
+}  // namespace engine::json::detail

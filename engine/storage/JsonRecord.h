@@ -1,0 +1,410 @@
+#pragma once
+// Plain records to and from compact JSON text.
+//
+// A record declares its fields once, after the struct, in the struct's own
+// namespace:
+//
+//     struct Reward { std::string name; int32_t coins = 0; };
+//     SHADOWSHOT_RECORD(Reward, name, coins)
+//
+//     std::string text = engine::ToJson(reward);       // {"name":"gem","coins":5}
+//     std::optional<Reward> back = engine::FromJson<Reward>(text);
+//
+// Writing: one JSON object per record, no whitespace, members named as the
+// fields and in declaration order. Floats are written in the shortest form
+// that reads back to the same float; NaN and infinities (which JSON lacks)
+// are written as null and read back as NaN. Enums are written as integers.
+// An empty std::optional is null. Text that is not valid UTF-8 is written
+// with U+FFFD in place of the bad bytes.
+//
+// Reading: a member that the text lacks keeps the value of a
+// default-constructed record; members the record does not declare are
+// ignored. The result is nullopt when the text is not JSON, is not of the
+// record's shape (an object for a record, an array for a vector), or a
+// member has the wrong type or does not fit (an int32 of 2^31). null is read
+// as an empty std::optional, as "" for a string and as NaN for a float.
+//
+// Supported members: bool, integers, enums, float, double, std::string,
+// std::optional, std::vector, std::array (exact length), nested records and
+// nlohmann::ordered_json (kept as is). Other types join by defining
+// engine::json::Codec<T> for them, with
+//     static void Write(engine::json::Json& out, const T& value);
+//     static bool Read(const engine::json::Json& in, T& value);   // false: wrong shape
+//
+// A list of records is simply a std::vector: ToJson(levels) gives a JSON
+// array and FromJson<std::vector<LevelData>>(text) reads one. To place records
+// inside a larger document, use json::ToValue / json::FromValue.
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine::json {
+
+using Json = nlohmann::ordered_json;
+
+// One declared member of a record.
+template <class R, class Member>
+struct Field {
+    std::string_view name;
+    Member R::*member;
+};
+
+// Conversion of one member type; define one for each type of your own.
+template <class T>
+struct Codec;
+
+namespace detail {
+
+template <class R, class Class, class Member>
+constexpr Field<R, Member> MakeField(std::string_view name, Member Class::*member) {
+    return {name, member};
+}
+
+template <class R, class... Fields>
+constexpr std::tuple<Fields...> MakeFields(std::nullptr_t, Fields... fields) {
+    return std::tuple<Fields...>{fields...};
+}
+
+// Defined in JsonRecord.cpp so that the parser and printer are compiled once.
+// Parse returns a discarded value (and sets `error` when given) on bad text.
+Json Parse(std::string_view text, std::string* error);
+std::string Dump(const Json& value);
+// The double whose shortest text is the shortest text of `value`; null for
+// NaN and infinities.
+Json FloatValue(float value);
+// Narrows a parsed number to float; false when it lies beyond the float range.
+bool NarrowToFloat(double value, float& out);
+// Extends a failure path: "stages" + "[2]" -> "stages[2]", "stages[2]" + "kind" -> "stages[2].kind".
+std::string JoinPath(std::string_view outer, const std::string& inner);
+
+template <class T>
+concept HasPathRead = requires(const Json& in, T& value, std::string& where) {
+    { Codec<T>::Read(in, value, where) } -> std::same_as<bool>;
+};
+
+// Reads `in` into `value`. On failure `where` names the offending member
+// below this value ("" when the value itself is wrong).
+template <class T>
+bool Read(const Json& in, T& value, std::string& where) {
+    if constexpr (HasPathRead<T>) {
+        return Codec<T>::Read(in, value, where);
+    } else {
+        return Codec<T>::Read(in, value);
+    }
+}
+
+template <class T>
+void Write(Json& out, const T& value) {
+    Codec<T>::Write(out, value);
+}
+
+template <class T>
+concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+template <Integer T>
+bool Fits(std::int64_t v) {
+    if constexpr (std::is_signed_v<T>) {
+        return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+               v <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    } else {
+        return v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    }
+}
+
+template <Integer T>
+bool Fits(std::uint64_t v) {
+    return v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+}
+
+template <class T>
+concept Enum = std::is_enum_v<T>;
+
+template <class T>
+concept FloatingPoint = std::is_same_v<T, float> || std::is_same_v<T, double>;
+
+}  // namespace detail
+
+// A type declared with SHADOWSHOT_RECORD.
+template <class T>
+concept Record = requires { ShadowshotRecordFields(static_cast<const T*>(nullptr)); };
+
+// The field table of a record, in declaration order.
+template <Record T>
+constexpr auto FieldsOf() {
+    return ShadowshotRecordFields(static_cast<const T*>(nullptr));
+}
+
+template <>
+struct Codec<bool> {
+    static void Write(Json& out, bool value) { out = value; }
+    static bool Read(const Json& in, bool& value) {
+        if (!in.is_boolean()) return false;
+        value = in.get<bool>();
+        return true;
+    }
+};
+
+template <detail::Integer T>
+struct Codec<T> {
+    static void Write(Json& out, T value) { out = value; }
+    static bool Read(const Json& in, T& value) {
+        if (in.is_number_unsigned()) {
+            auto v = in.get<std::uint64_t>();
+            if (!detail::Fits<T>(v)) return false;
+            value = static_cast<T>(v);
+            return true;
+        }
+        if (in.is_number_integer()) {
+            auto v = in.get<std::int64_t>();
+            if (!detail::Fits<T>(v)) return false;
+            value = static_cast<T>(v);
+            return true;
+        }
+        return false;
+    }
+};
+
+template <detail::Enum T>
+struct Codec<T> {
+    using Underlying = std::underlying_type_t<T>;
+    static void Write(Json& out, T value) { Codec<Underlying>::Write(out, static_cast<Underlying>(value)); }
+    static bool Read(const Json& in, T& value) {
+        Underlying raw{};
+        if (!Codec<Underlying>::Read(in, raw)) return false;
+        value = static_cast<T>(raw);
+        return true;
+    }
+};
+
+template <detail::FloatingPoint T>
+struct Codec<T> {
+    static void Write(Json& out, T value) {
+        if constexpr (std::is_same_v<T, float>) {
+            out = detail::FloatValue(value);
+        } else if (std::isfinite(value)) {
+            out = value;
+        } else {
+            out = nullptr;
+        }
+    }
+    static bool Read(const Json& in, T& value) {
+        if (in.is_null()) {
+            value = std::numeric_limits<T>::quiet_NaN();
+            return true;
+        }
+        if (!in.is_number()) return false;
+        double v = in.get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            return detail::NarrowToFloat(v, value);
+        } else {
+            value = v;
+            return true;
+        }
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static void Write(Json& out, const std::string& value) { out = value; }
+    static bool Read(const Json& in, std::string& value) {
+        if (in.is_null()) {
+            value.clear();
+            return true;
+        }
+        if (!in.is_string()) return false;
+        value = in.get_ref<const std::string&>();
+        return true;
+    }
+};
+
+template <>
+struct Codec<Json> {
+    static void Write(Json& out, const Json& value) { out = value; }
+    static bool Read(const Json& in, Json& value) {
+        value = in;
+        return true;
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Write(Json& out, const std::optional<T>& value) {
+        if (value) {
+            detail::Write(out, *value);
+        } else {
+            out = nullptr;
+        }
+    }
+    static bool Read(const Json& in, std::optional<T>& value, std::string& where) {
+        if (in.is_null()) {
+            value.reset();
+            return true;
+        }
+        T inner = value ? *value : T{};
+        if (!detail::Read(in, inner, where)) return false;
+        value = std::move(inner);
+        return true;
+    }
+};
+
+template <class T, class Allocator>
+struct Codec<std::vector<T, Allocator>> {
+    static void Write(Json& out, const std::vector<T, Allocator>& values) {
+        out = Json::array();
+        for (const T& v : values) {
+            Json element;
+            detail::Write(element, v);
+            out.push_back(std::move(element));
+        }
+    }
+    static bool Read(const Json& in, std::vector<T, Allocator>& values, std::string& where) {
+        if (!in.is_array()) return false;
+        std::vector<T, Allocator> read;
+        read.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T element{};
+            std::string inner;
+            if (!detail::Read(in[i], element, inner)) {
+                where = detail::JoinPath("[" + std::to_string(i) + "]", inner);
+                return false;
+            }
+            read.push_back(std::move(element));
+        }
+        values = std::move(read);
+        return true;
+    }
+};
+
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+    static void Write(Json& out, const std::array<T, N>& values) {
+        out = Json::array();
+        for (const T& v : values) {
+            Json element;
+            detail::Write(element, v);
+            out.push_back(std::move(element));
+        }
+    }
+    static bool Read(const Json& in, std::array<T, N>& values, std::string& where) {
+        if (!in.is_array() || in.size() != N) return false;
+        std::array<T, N> read = values;
+        for (std::size_t i = 0; i < N; ++i) {
+            std::string inner;
+            if (!detail::Read(in[i], read[i], inner)) {
+                where = detail::JoinPath("[" + std::to_string(i) + "]", inner);
+                return false;
+            }
+        }
+        values = std::move(read);
+        return true;
+    }
+};
+
+template <Record T>
+struct Codec<T> {
+    static void Write(Json& out, const T& record) {
+        out = Json::object();
+        std::apply(
+            [&](const auto&... field) {
+                (detail::Write(out[std::string(field.name)], record.*(field.member)), ...);
+            },
+            FieldsOf<T>());
+    }
+    // Members absent from `in` keep the values `record` already has.
+    static bool Read(const Json& in, T& record, std::string& where) {
+        if (!in.is_object()) return false;
+        return std::apply(
+            [&](const auto&... field) {
+                auto readOne = [&](const auto& f) {
+                    auto it = in.find(std::string(f.name));
+                    if (it == in.end()) return true;
+                    std::string inner;
+                    if (detail::Read(*it, record.*(f.member), inner)) return true;
+                    where = detail::JoinPath(f.name, inner);
+                    return false;
+                };
+                return (readOne(field) && ...);
+            },
+            FieldsOf<T>());
+    }
+};
+
+// `value` as a JSON value, for building larger documents.
+template <class T>
+Json ToValue(const T& value) {
+    Json out;
+    detail::Write(out, value);
+    return out;
+}
+
+// Reads `in` into `value`; members absent from `in` keep the values `value`
+// already has. On false `value` may be partly changed and `error` (when
+// given) says which member is wrong.
+template <class T>
+bool FromValue(const Json& in, T& value, std::string* error = nullptr) {
+    std::string where;
+    if (detail::Read(in, value, where)) return true;
+    if (error) {
+        *error = where.empty() ? std::string("the value has the wrong type or shape")
+                               : "member '" + where + "' has the wrong type or does not fit";
+    }
+    return false;
+}
+
+}  // namespace engine::json
+
+namespace engine {
+
+// One compact JSON text for `value` (a record, a vector of records, ...).
+template <class T>
+std::string ToJson(const T& value) {
+    return json::detail::Dump(json::ToValue(value));
+}
+
+// The value read from `text`, starting from a default-constructed T; nullopt
+// when the text is not JSON or not of T's shape. `error`, when given,
+// receives the reason on failure.
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    json::Json parsed = json::detail::Parse(text, error);
+    if (parsed.is_discarded()) return std::nullopt;
+    T value{};
+    if (!json::FromValue(parsed, value, error)) return std::nullopt;
+    return value;
+}
+
+}  // namespace engine
+
+// Declares the fields of a record, in order. Place it right after the struct,
+// in the same namespace. Up to 250 fields.
+#define SHADOWSHOT_RECORD(Type, ...)                                                     \
+    [[maybe_unused]] constexpr auto ShadowshotRecordFields(const Type*) {                \
+        return ::engine::json::detail::MakeFields<Type>(                                 \
+            nullptr SHADOWSHOT_DETAIL_FOR_EACH(SHADOWSHOT_DETAIL_FIELD, Type, __VA_ARGS__)); \
+    }
+
+#define SHADOWSHOT_DETAIL_FIELD(Type, name) , ::engine::json::detail::MakeField<Type>(#name, &Type::name)
+
+// Applies macro(Type, x) to every x; each rescan of the EXPAND chain allows
+// one more step of the recursion.
+#define SHADOWSHOT_DETAIL_PARENS ()
+#define SHADOWSHOT_DETAIL_EXPAND(...) SHADOWSHOT_DETAIL_EXPAND3(SHADOWSHOT_DETAIL_EXPAND3(SHADOWSHOT_DETAIL_EXPAND3(SHADOWSHOT_DETAIL_EXPAND3(__VA_ARGS__))))
+#define SHADOWSHOT_DETAIL_EXPAND3(...) SHADOWSHOT_DETAIL_EXPAND2(SHADOWSHOT_DETAIL_EXPAND2(SHADOWSHOT_DETAIL_EXPAND2(SHADOWSHOT_DETAIL_EXPAND2(__VA_ARGS__))))
+#define SHADOWSHOT_DETAIL_EXPAND2(...) SHADOWSHOT_DETAIL_EXPAND1(SHADOWSHOT_DETAIL_EXPAND1(SHADOWSHOT_DETAIL_EXPAND1(SHADOWSHOT_DETAIL_EXPAND1(__VA_ARGS__))))
+#define SHADOWSHOT_DETAIL_EXPAND1(...) __VA_ARGS__
+#define SHADOWSHOT_DETAIL_FOR_EACH(macro, Type, ...) \
+    __VA_OPT__(SHADOWSHOT_DETAIL_EXPAND(SHADOWSHOT_DETAIL_FOR_EACH_STEP(macro, Type, __VA_ARGS__)))
+#define SHADOWSHOT_DETAIL_FOR_EACH_STEP(macro, Type, first, ...) \
+    macro(Type, first) __VA_OPT__(SHADOWSHOT_DETAIL_FOR_EACH_AGAIN SHADOWSHOT_DETAIL_PARENS(macro, Type, __VA_ARGS__))
+#define SHADOWSHOT_DETAIL_FOR_EACH_AGAIN() SHADOWSHOT_DETAIL_FOR_EACH_STEP

@@ -1,0 +1,190 @@
+#include "engine/storage/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace records {
+
+enum class Kind : std::int32_t { Guard = 0, Sniper = 2 };
+
+struct Point {
+    float x = 0;
+    float y = 0;
+    bool operator==(const Point&) const = default;
+};
+SHADOWSHOT_RECORD(Point, x, y)
+
+struct Stage {
+    std::string name = "room";
+    std::int32_t enemies = 3;
+    std::int64_t seed = 0;
+    double weight = 1.0;
+    bool locked = true;
+    Kind kind = Kind::Guard;
+    Point spawn{1, 1};
+    std::vector<Point> path;
+    std::vector<std::int32_t> ids{7};
+    std::optional<std::int32_t> bonus;
+    std::optional<Point> exit;
+    std::array<float, 3> color{1, 1, 1};
+    bool operator==(const Stage&) const = default;
+};
+SHADOWSHOT_RECORD(Stage, name, enemies, seed, weight, locked, kind, spawn, path, ids, bonus, exit, color)
+
+}  // namespace records
+
+namespace {
+
+using engine::FromJson;
+using engine::ToJson;
+using records::Kind;
+using records::Point;
+using records::Stage;
+
+Stage FilledStage() {
+    Stage s;
+    s.name = "say \"hi\"";
+    s.enemies = -7;
+    s.seed = 9007199254740993;  // 2^53 + 1: not representable as a double
+    s.weight = 0.25;
+    s.locked = false;
+    s.kind = Kind::Sniper;
+    s.spawn = {0.1f, -2.5f};
+    s.path = {{1, 2}};
+    s.ids = {};
+    s.bonus = std::nullopt;
+    s.exit = Point{3, 0};
+    s.color = {0.5f, 1, 1};
+    return s;
+}
+
+TEST(JsonRecordTest, WritesOneCompactObjectWithMembersInDeclarationOrder) {
+    const std::string expected =
+        R"({"name":"say \"hi\"","enemies":-7,"seed":9007199254740993,"weight":0.25,"locked":false,"kind":2,)"
+        R"("spawn":{"x":0.1,"y":-2.5},"path":[{"x":1.0,"y":2.0}],"ids":[],"bonus":null,"exit":{"x":3.0,"y":0.0},)"
+        R"("color":[0.5,1.0,1.0]})";
+    EXPECT_EQ(ToJson(FilledStage()), expected);
+    EXPECT_EQ(FromJson<Stage>(expected), FilledStage());
+
+    Stage withBonus = FilledStage();
+    withBonus.bonus = 0;
+    EXPECT_EQ(FromJson<Stage>(ToJson(withBonus)), withBonus);
+}
+
+TEST(JsonRecordTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    auto read = FromJson<Stage>(
+        R"({"unknown":{"deep":[1,{"x":"y"}]},"enemies":9,"spawn":{"y":4,"z":5},"exit":{"x":2},"later":null})");
+    ASSERT_TRUE(read);
+    Stage expected;
+    expected.enemies = 9;
+    expected.spawn.y = 4;  // spawn.x keeps the record's default of 1
+    expected.exit = Point{2, 0};
+    EXPECT_EQ(*read, expected);
+
+    EXPECT_EQ(FromJson<Stage>("{}"), Stage{});
+    auto nulls = FromJson<Stage>(R"({"name":null,"bonus":null,"weight":null})");
+    ASSERT_TRUE(nulls);
+    EXPECT_EQ(nulls->name, "");
+    EXPECT_EQ(nulls->bonus, std::nullopt);
+    EXPECT_TRUE(std::isnan(nulls->weight));
+}
+
+TEST(JsonRecordTest, TextOfTheWrongShapeReadsAsNothing) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "not JSON"},
+        {"not json", "not JSON"},
+        {R"({"name":)", "not JSON"},
+        {R"({"name":"a"} trailing)", "not JSON"},
+        {"[]", "wrong type or shape"},
+        {"42", "wrong type or shape"},
+        {"null", "wrong type or shape"},
+        {R"("text")", "wrong type or shape"},
+        {R"({"enemies":"3"})", "'enemies'"},
+        {R"({"enemies":1.5})", "'enemies'"},
+        {R"({"enemies":2147483648})", "'enemies'"},
+        {R"({"enemies":-2147483649})", "'enemies'"},
+        {R"({"seed":18446744073709551615})", "'seed'"},
+        {R"({"locked":1})", "'locked'"},
+        {R"({"name":5})", "'name'"},
+        {R"({"kind":"Sniper"})", "'kind'"},
+        {R"({"spawn":[1,2]})", "'spawn'"},
+        {R"({"spawn":null})", "'spawn'"},
+        {R"({"spawn":{"x":1e39}})", "'spawn.x'"},
+        {R"({"path":[{"x":1},{"x":"far"}]})", "'path[1].x'"},
+        {R"({"ids":{"0":1}})", "'ids'"},
+        {R"({"ids":[1,null]})", "'ids[1]'"},
+        {R"({"color":[1,2]})", "'color'"},
+        {R"({"exit":{"y":true}})", "'exit.y'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(FromJson<Stage>(c.text, &error), std::nullopt) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+TEST(JsonRecordTest, ListsOfRecordsAreJsonArrays) {
+    std::vector<std::optional<Stage>> levels = {std::nullopt, FilledStage(), Stage{}};
+    std::string text = ToJson(levels);
+    EXPECT_TRUE(text.starts_with(R"([null,{"name":"say \"hi\"")")) << text;
+    EXPECT_EQ(FromJson<std::vector<std::optional<Stage>>>(text), levels);
+
+    auto partial = FromJson<std::vector<Stage>>(R"([{"enemies":1},{}])");
+    ASSERT_TRUE(partial);
+    ASSERT_EQ(partial->size(), 2u);
+    EXPECT_EQ((*partial)[0].enemies, 1);
+    EXPECT_EQ((*partial)[0].name, "room");
+    EXPECT_EQ((*partial)[1], Stage{});
+
+    std::string error;
+    EXPECT_EQ(FromJson<std::vector<Stage>>(R"([{},{"locked":"no"}])", &error), std::nullopt);
+    EXPECT_NE(error.find("'[1].locked'"), std::string::npos) << error;
+    EXPECT_EQ(FromJson<std::vector<Stage>>("{}"), std::nullopt);
+
+    // Records sit inside larger documents through the value functions.
+    engine::json::Json document = {{"format", 1}, {"levels", engine::json::ToValue(levels)}};
+    std::vector<std::optional<Stage>> back;
+    ASSERT_TRUE(engine::json::FromValue(document["levels"], back));
+    EXPECT_EQ(back, levels);
+}
+
+TEST(JsonRecordTest, FloatsAreWrittenShortAndReadBackBitForBit) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"},
+        {1.f / 3.f, "0.33333334"},
+        {16777216.f, "16777216.0"},
+        {-0.f, "-0.0"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {std::numeric_limits<float>::infinity(), "null"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToJson(Point{c.value, 0}), std::string(R"({"x":)") + c.text + R"(,"y":0.0})");
+    }
+
+    std::mt19937 random(12345);
+    for (int i = 0; i < 50000; ++i) {
+        float x = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        float y = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        auto back = FromJson<Point>(ToJson(Point{x, y}));
+        ASSERT_TRUE(back) << ToJson(Point{x, y});
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back->x), std::bit_cast<std::uint32_t>(x)) << ToJson(Point{x, y});
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back->y), std::bit_cast<std::uint32_t>(y)) << ToJson(Point{x, y});
+    }
+}
+
+}  // namespace
