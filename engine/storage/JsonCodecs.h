@@ -1,0 +1,70 @@
+#pragma once
+// JSON forms of GLM values and of records held by shared pointer, for record
+// files: vectors as [x, y, z], rotations as [x, y, z, w], colours (vec4) as
+// [r, g, b, a]; a shared record as the record itself, or null when empty.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+
+#include "engine/storage/JsonRecord.h"
+
+namespace engine::json {
+
+template <int N>
+struct GlmVectorCodec {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static void Write(Json& out, const V& v) {
+        out = Json::array();
+        for (int i = 0; i < N; ++i) out.push_back(detail::FloatValue(v[i]));
+    }
+    static bool Read(const Json& in, V& v) {
+        if (!in.is_array() || in.size() != static_cast<size_t>(N)) return false;
+        V read{};
+        for (int i = 0; i < N; ++i) {
+            if (!in[static_cast<size_t>(i)].is_number()) return false;
+            if (!detail::NarrowToFloat(in[static_cast<size_t>(i)].get<double>(), read[i])) return false;
+        }
+        v = read;
+        return true;
+    }
+};
+
+template <>
+struct Codec<glm::vec2> : GlmVectorCodec<2> {};
+template <>
+struct Codec<glm::vec3> : GlmVectorCodec<3> {};
+template <>
+struct Codec<glm::vec4> : GlmVectorCodec<4> {};
+
+template <>
+struct Codec<glm::quat> {
+    static void Write(Json& out, const glm::quat& q) { Codec<glm::vec4>::Write(out, glm::vec4(q.x, q.y, q.z, q.w)); }
+    static bool Read(const Json& in, glm::quat& q) {
+        glm::vec4 v;
+        if (!Codec<glm::vec4>::Read(in, v)) return false;
+        q = glm::quat(v.w, v.x, v.y, v.z);
+        return true;
+    }
+};
+
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static void Write(Json& out, const std::shared_ptr<T>& p) {
+        if (p)
+            detail::Write(out, *p);
+        else
+            out = nullptr;
+    }
+    static bool Read(const Json& in, std::shared_ptr<T>& p, std::string& where) {
+        if (in.is_null()) {
+            p.reset();
+            return true;
+        }
+        auto read = std::make_shared<T>();
+        if (!detail::Read(in, *read, where)) return false;
+        p = std::move(read);
+        return true;
+    }
+};
+
+}  // namespace engine::json

@@ -1,0 +1,10 @@
+#include "game/levels/LevelData.h"
+
+namespace game {
+
+void LevelData::OnLoaded() {
+    RebuildAllGraph();
+    for (StageData& stage : StagesData) stage.RebuildGraph();
+}
+
+}  // namespace game

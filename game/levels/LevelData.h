@@ -1,0 +1,31 @@
+#pragma once
+// One level: its stages in play order, the waypoint graph over the whole
+// level, its look, music and gifts. Pure data; templates, materials, clips
+// and sprites are held by name.
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "game/economy/GiftItem.h"
+#include "game/levels/StageData.h"
+
+namespace game {
+
+struct LevelData {
+    int32_t Level_ID = 0;
+    std::vector<StageData> StagesData;
+    std::vector<glm::vec3> allWakeAblePoints;
+    WaypointGraph allWaypointGraph;
+    glm::vec4 Sky_And_Fog_Color{0.f};
+    glm::vec4 Dark_Fog_Color{0.f};
+    std::string bottom_fog_Template;  // empty for none
+    std::string levelDesignMat;
+    std::string levelMusic;
+    std::vector<GiftItem> GiftItems;
+
+    void RebuildAllGraph() { RebuildLinks(allWaypointGraph); }
+    // What loading a record does: the level graph, then each stage's graph.
+    void OnLoaded();
+};
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "game/levels/LevelFile.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+#include "game/levels/LevelRecordJson.h"
+
+namespace game {
+namespace {
+
+// A minimal scanner over JSON text that finds where values begin and end;
+// the records themselves are parsed by the JSON library.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    void SkipSpace() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+            ++pos_;
+    }
+    bool Consume(char c) {
+        SkipSpace();
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    bool Peek(char c) {
+        SkipSpace();
+        return pos_ < text_.size() && text_[pos_] == c;
+    }
+    bool ReadString(std::string& out) {
+        SkipSpace();
+        size_t begin = pos_;
+        if (!SkipString()) return false;
+        out.assign(text_.substr(begin + 1, pos_ - begin - 2));
+        return true;
+    }
+    // Skips one value of any kind; false on malformed text.
+    bool SkipValue() {
+        SkipSpace();
+        if (pos_ >= text_.size()) return false;
+        char c = text_[pos_];
+        if (c == '"') return SkipString();
+        if (c == '{' || c == '[') {
+            int depth = 0;
+            while (pos_ < text_.size()) {
+                char d = text_[pos_];
+                if (d == '"') {
+                    if (!SkipString()) return false;
+                    continue;
+                }
+                if (d == '{' || d == '[') ++depth;
+                if (d == '}' || d == ']') {
+                    if (--depth == 0) {
+                        ++pos_;
+                        return true;
+                    }
+                }
+                ++pos_;
+            }
+            return false;
+        }
+        size_t begin = pos_;
+        while (pos_ < text_.size() && std::string_view(",]} \n\r\t").find(text_[pos_]) == std::string_view::npos) ++pos_;
+        return pos_ > begin;
+    }
+    size_t pos() const { return pos_; }
+    bool AtEnd() {
+        SkipSpace();
+        return pos_ >= text_.size();
+    }
+
+private:
+    bool SkipString() {
+        if (pos_ >= text_.size() || text_[pos_] != '"') return false;
+        ++pos_;
+        while (pos_ < text_.size()) {
+            char c = text_[pos_++];
+            if (c == '\\')
+                ++pos_;
+            else if (c == '"')
+                return true;
+        }
+        return false;
+    }
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+bool LevelFile::Open(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot open the level file '{}'", path.string());
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (!OpenText(buffer.str(), error)) {
+        error = fmt::format("level file '{}': {}", path.string(), error);
+        return false;
+    }
+    return true;
+}
+
+bool LevelFile::OpenText(std::string text, std::string& error) {
+    text_ = std::move(text);
+    entries_.clear();
+    Scanner s(text_);
+    if (!s.Consume('{')) {
+        error = "the file is not a JSON object";
+        return false;
+    }
+    bool sawFormat = false, sawLevels = false;
+    while (!s.Peek('}')) {
+        std::string key;
+        if (!s.ReadString(key) || !s.Consume(':')) {
+            error = "malformed object member";
+            return false;
+        }
+        if (key == "format") {
+            size_t begin = (s.SkipSpace(), s.pos());
+            if (!s.SkipValue()) break;
+            std::string value = text_.substr(begin, s.pos() - begin);
+            if (value != std::to_string(kFormat)) {
+                error = fmt::format("unsupported format {} (this game reads format {})", value, kFormat);
+                return false;
+            }
+            sawFormat = true;
+        } else if (key == "levels") {
+            if (!s.Consume('[')) {
+                error = "\"levels\" is not an array";
+                return false;
+            }
+            while (!s.Peek(']')) {
+                s.SkipSpace();
+                size_t begin = s.pos();
+                if (!s.SkipValue()) {
+                    error = fmt::format("entry {} of \"levels\" is malformed", entries_.size());
+                    return false;
+                }
+                entries_.emplace_back(begin, s.pos());
+                if (!s.Consume(',')) break;
+            }
+            if (!s.Consume(']')) {
+                error = "\"levels\" is not closed";
+                return false;
+            }
+            sawLevels = true;
+        } else if (!s.SkipValue()) {
+            error = fmt::format("member \"{}\" is malformed", key);
+            return false;
+        }
+        if (!s.Consume(',')) break;
+    }
+    if (!s.Consume('}')) {
+        error = "the file's object is not closed";
+        return false;
+    }
+    if (!sawFormat || !sawLevels) {
+        error = sawFormat ? "the file has no \"levels\"" : "the file has no \"format\"";
+        return false;
+    }
+    return true;
+}
+
+bool LevelFile::IsNull(int index) const {
+    if (index < 0 || index >= count()) return true;
+    auto [begin, end] = entries_[static_cast<size_t>(index)];
+    return std::string_view(text_).substr(begin, end - begin) == "null";
+}
+
+std::optional<LevelData> LevelFile::Load(int index, std::string* error) const {
+    if (IsNull(index)) return std::nullopt;
+    auto [begin, end] = entries_[static_cast<size_t>(index)];
+    std::string why;
+    auto record = engine::FromJson<LevelData>(std::string_view(text_).substr(begin, end - begin), &why);
+    if (!record) {
+        if (error) *error = fmt::format("level {}: {}", index, why);
+        return std::nullopt;
+    }
+    record->OnLoaded();
+    return record;
+}
+
+std::string LevelFile::Write(const std::vector<std::optional<LevelData>>& levels) {
+    std::string out = fmt::format("{{\"format\":{},\"levels\":[\n", kFormat);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        out += levels[i] ? engine::ToJson(*levels[i]) : std::string("null");
+        out += i + 1 < levels.size() ? ",\n" : "\n";
+    }
+    out += "]}\n";
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The shipped list of level records: {"format": 1, "levels": [record or null, ...]}.
+// Opening indexes where each entry lies without parsing it, so start-up does
+// not pay for hundreds of records; an entry is parsed when first needed.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/levels/LevelData.h"
+
+namespace game {
+
+class LevelFile {
+public:
+    static constexpr int kFormat = 1;
+
+    // Reads and indexes a file. On failure returns false with a message in `error`.
+    bool Open(const std::filesystem::path& path, std::string& error);
+    bool OpenText(std::string text, std::string& error);
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    // True when entry `index` is null (a missing level).
+    bool IsNull(int index) const;
+    // Parses entry `index`. Null entries yield nullopt without an error; a broken
+    // record yields nullopt and `error` names the level and the member.
+    std::optional<LevelData> Load(int index, std::string* error = nullptr) const;
+
+    // The file text for a list of records, one entry per line.
+    static std::string Write(const std::vector<std::optional<LevelData>>& levels);
+
+private:
+    std::string text_;
+    std::vector<std::pair<size_t, size_t>> entries_;  // [begin, end) of each entry in text_
+};
+
+}  // namespace game
