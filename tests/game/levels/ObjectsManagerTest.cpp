@@ -81,5 +81,6 @@ TEST_F(ObjectsManagerTest, ErrorsUnknownTagsAndClearing) {
     pools->ClearAll(true);
     EXPECT_TRUE(pools->poolDictionary.empty());
     Step();
-    EXPECT_EQ(scene->objectCount(), 2u) << "only the manager and the outsider are left";
+    // Left: the manager, the outsider and the four copies that Clear(tag, false) only deactivated.
+    EXPECT_EQ(scene->objectCount(), 6u);
 }
