@@ -3,6 +3,7 @@
 // ("Glass"). The generator reads HaveGlass and whether the wall has a camera
 // mount; the builder gives its renderer the level's material.
 #include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class StageTemp;
 class WallTemp : public engine::Component {
 public:
     StageTemp* myStage = nullptr;
-    engine::GameObject* myRenderer = nullptr;
+    engine::Renderer* myRenderer = nullptr;
     engine::GameObject* destroyAbleObject = nullptr;     // the breakable part
     engine::Transform* _securityCameraPlace = nullptr;   // camera mount point, when the wall has one
     bool HaveGlass = false;

@@ -1,0 +1,44 @@
+#pragma once
+// One built stage: what the builder created for it, switched on and off as a whole.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/levels/StageData.h"
+
+namespace game {
+
+class LevelTemp;
+class DoorTemp;
+class EnemyCreature;
+class HostageNPC;
+class SecurityCameraTemp;
+class AlarmTemp;
+class HideSpotTemp;
+class ExploadingTemp;
+class DownGroundTemp;
+
+class StageTemp : public engine::Component {
+public:
+    LevelTemp* myLevel = nullptr;
+    const StageData* myStageData = nullptr;
+    engine::Transform* StageCenter = nullptr;
+    glm::vec3 StageSize{0.f};
+    bool IsActive = true;
+    bool playerPassStage = false;
+    std::vector<DoorTemp*> doorsInGame;
+    std::vector<EnemyCreature*> enemiesCreatureInGame;
+    std::vector<HostageNPC*> hostagesInGame;
+    std::vector<SecurityCameraTemp*> securityCameraInGame;
+    std::vector<AlarmTemp*> alarmsInGame;
+    std::vector<HideSpotTemp*> hidingSpotsInGame;
+    std::vector<ExploadingTemp*> exploadingObjectsInGame;
+    DownGroundTemp* downGroundInGame = nullptr;
+
+    // True when every enemy of the stage is dead; an empty stage counts as finished.
+    bool IsPlayerFinishedTheStage() const;
+    void TurnOffStage();
+    void TurnOnStage();
+};
+
+}  // namespace game
