@@ -1,0 +1,51 @@
+#include "content/templates/Materials.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/Materials.h"
+
+namespace content {
+namespace {
+
+struct MaterialSpec {
+    const char* name;
+    glm::vec4 color;
+    engine::RenderMode mode;
+};
+
+// Design materials tint the floor, walls, doors, cameras and ground of a level.
+constexpr MaterialSpec kMaterials[] = {
+    {"Design_Meadow", {0.56f, 0.74f, 0.47f, 1.f}, engine::RenderMode::Opaque},
+    {"Design_Desert", {0.86f, 0.72f, 0.50f, 1.f}, engine::RenderMode::Opaque},
+    {"Design_Night", {0.36f, 0.40f, 0.58f, 1.f}, engine::RenderMode::Opaque},
+    {"Design_Ice", {0.72f, 0.86f, 0.93f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Dark", {0.22f, 0.24f, 0.28f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Metal", {0.55f, 0.58f, 0.62f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Wood", {0.55f, 0.38f, 0.22f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Rock", {0.48f, 0.46f, 0.44f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Leaf", {0.30f, 0.58f, 0.30f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Barrel", {0.85f, 0.22f, 0.16f, 1.f}, engine::RenderMode::Opaque},
+    {"Prop_Hazard", {0.98f, 0.80f, 0.15f, 1.f}, engine::RenderMode::Opaque},
+    {"Glass", {0.60f, 0.85f, 1.00f, 0.35f}, engine::RenderMode::Transparent},
+    {"Enemy_Body", {0.80f, 0.25f, 0.25f, 1.f}, engine::RenderMode::Opaque},
+    {"Enemy_Skin", {0.96f, 0.78f, 0.62f, 1.f}, engine::RenderMode::Opaque},
+    {"Hostage_Body", {0.25f, 0.55f, 0.90f, 1.f}, engine::RenderMode::Opaque},
+    {"Coin_Gold", {1.00f, 0.82f, 0.20f, 1.f}, engine::RenderMode::Unlit},
+    {"Alarm_Off", {0.45f, 0.10f, 0.10f, 1.f}, engine::RenderMode::Opaque},
+    {"Alarm_On", {1.00f, 0.15f, 0.10f, 1.f}, engine::RenderMode::Unlit},
+    {"Sight_Cone", {1.00f, 1.00f, 1.00f, 0.25f}, engine::RenderMode::Transparent},
+    {"Smoke", {0.85f, 0.85f, 0.90f, 0.55f}, engine::RenderMode::Transparent},
+    {"Fog", {0.10f, 0.10f, 0.15f, 1.f}, engine::RenderMode::Unlit},
+    {"Enemy_Shot", {1.00f, 0.45f, 0.10f, 1.f}, engine::RenderMode::Unlit},
+};
+
+}  // namespace
+
+void RegisterMaterials() {
+    for (const MaterialSpec& spec : kMaterials)
+        engine::Materials::Register(std::make_shared<engine::Material>(spec.name, spec.color, spec.mode));
+}
+
+}  // namespace content
