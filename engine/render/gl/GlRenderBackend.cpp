@@ -1,0 +1,479 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/EffectGeometry.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine::gl {
+namespace {
+
+// The soft round dot particles are drawn with when their material has no texture.
+Texture MakeParticleDot() {
+    Texture dot;
+    dot.name = "ParticleDot";
+    const int size = 32;
+    dot.Resize(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size * 2.f - 1.f;
+            const float dy = (static_cast<float>(y) + 0.5f) / size * 2.f - 1.f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.f - r, 0.f, 1.f);
+            uint8_t* p = dot.Pixel(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(255.f * std::min(1.f, a * 1.6f)));
+        }
+    return dot;
+}
+
+const Material& DefaultMaterial() {
+    static const Material white("Default");
+    return white;
+}
+
+struct PairHash {
+    size_t operator()(const std::pair<uint64_t, const Material*>& key) const {
+        return std::hash<uint64_t>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
+    }
+};
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+    // Opaque mesh renderers sharing a mesh and a material.
+    struct Group {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        std::vector<glm::mat4> models;
+        uint32_t firstInstance = 0;
+    };
+    // Something blended, drawn in distance order.
+    struct Blended {
+        const Renderer* renderer;
+        float distance;
+        uint32_t instance = 0;         // meshes: slot in the instance buffer
+        IndexRange range{};            // effects: indices in the effect geometry
+        const Texture* texture = nullptr;
+    };
+
+    GlProgram meshProgram{"mesh", kMeshVertex, kMeshFragment};
+    GlProgram colorProgram{"color", kColorVertex, kColorFragment};
+    GlProgram skyProgram{"sky", kSkyVertex, kSkyFragment};
+    GlMeshCache meshes;
+    GlTextureCache textures;
+    Texture particleDot = MakeParticleDot();
+
+    unsigned instanceBuffer = 0;
+    unsigned effectArray = 0, effectVertices = 0, effectIndices = 0;
+    unsigned uiArray = 0, uiVertices = 0, uiIndices = 0;
+    unsigned skyArray = 0, skyVertices = 0;
+
+    glm::ivec2 size{1, 1};
+    Stats stats;
+    bool reportedError = false;
+
+    std::unordered_map<std::pair<uint64_t, const Material*>, size_t, PairHash> groupIndex;
+    std::vector<Group> groups;
+    std::vector<Blended> blended;
+    std::vector<glm::mat4> instances;
+    EffectGeometry effects;
+
+    Impl();
+    ~Impl();
+    void SetMaterial(const Material& material);
+    void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, glm::vec3 cameraPosition, bool fog);
+    void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
+    void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
+    void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
+};
+
+GlRenderBackend::Impl::Impl() {
+    glGenBuffers(1, &instanceBuffer);
+
+    glGenVertexArrays(1, &effectArray);
+    glGenBuffers(1, &effectVertices);
+    glGenBuffers(1, &effectIndices);
+    glBindVertexArray(effectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, effectVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIndices);
+    glEnableVertexAttribArray(kPositionLocation);
+    glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(kColorLocation);
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glEnableVertexAttribArray(kUvLocation);
+    glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+
+    glGenVertexArrays(1, &uiArray);
+    glGenBuffers(1, &uiVertices);
+    glGenBuffers(1, &uiIndices);
+    glBindVertexArray(uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    glEnableVertexAttribArray(kPositionLocation);
+    glVertexAttribPointer(kPositionLocation, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(kColorLocation);
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(kUvLocation);
+    glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+
+    // One triangle that covers the whole screen.
+    const float sky[] = {-1.f, -1.f, 0.f, 3.f, -1.f, 0.f, -1.f, 3.f, 0.f};
+    glGenVertexArrays(1, &skyArray);
+    glGenBuffers(1, &skyVertices);
+    glBindVertexArray(skyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(sky), sky, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kPositionLocation);
+    glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+
+    for (GlProgram* p : {&meshProgram, &colorProgram}) {
+        p->Use();
+        p->Set("uTexture", 0);
+    }
+}
+
+GlRenderBackend::Impl::~Impl() {
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &effectArray);
+    glDeleteBuffers(1, &effectVertices);
+    glDeleteBuffers(1, &effectIndices);
+    glDeleteVertexArrays(1, &uiArray);
+    glDeleteBuffers(1, &uiVertices);
+    glDeleteBuffers(1, &uiIndices);
+    glDeleteVertexArrays(1, &skyArray);
+    glDeleteBuffers(1, &skyVertices);
+}
+
+void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
+                                             glm::vec3 cameraPosition, bool fog) {
+    const RenderSettings& settings = RenderSettings::current();
+    program.Use();
+    program.Set("uViewProjection", viewProjection);
+    program.Set("uCameraPosition", cameraPosition);
+    program.Set("uFogColor", settings.fogColor);
+    program.Set("uFog", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, fog && settings.fog ? 1.f : 0.f));
+}
+
+void GlRenderBackend::Impl::SetMaterial(const Material& material) {
+    meshProgram.Set("uColor", material.color());
+    meshProgram.Set("uLit", material.renderMode == RenderMode::Unlit ? 0.f : 1.f);
+    const auto texture = material.mainTexture();
+    meshProgram.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
+                                                 material.GetTextureOffset(Material::kMainTex)));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
+}
+
+void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count) {
+    const GlMeshCache::GpuMesh& gpu = meshes.Bind(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (unsigned column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(firstInstance * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    ++stats.drawCalls;
+}
+
+void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
+    const RenderSettings& settings = RenderSettings::current();
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    skyProgram.Use();
+    skyProgram.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    skyProgram.Set("uCameraPosition", camera.transform().position());
+    skyProgram.Set("uSkyColor", settings.skyColor);
+    skyProgram.Set("uHorizonColor", settings.horizonColor);
+    glBindVertexArray(skyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, const ViewBasis& view) {
+    groups.clear();
+    groupIndex.clear();
+    blended.clear();
+    effects.Clear();
+    const auto planes = camera.frustumPlanes();
+    const float now = Time::time();
+    for (const Renderer* r : Renderer::Enabled()) {
+        if (!r->alive() || &r->gameObject().scene() != &scene) continue;
+        const Bounds bounds = r->bounds();
+        if (!TestPlanesAABB(planes, bounds)) {
+            ++stats.culled;
+            continue;
+        }
+        const float distance = glm::dot(bounds.center - view.position, view.forward);
+        const Material* material = r->drawnMaterial().get();
+        switch (r->kind()) {
+            case RendererKind::Mesh: {
+                const Mesh* mesh = static_cast<const MeshRenderer*>(r)->mesh();
+                if (!mesh || mesh->triangles().empty()) continue;
+                if (!material) material = &DefaultMaterial();
+                if (material->renderMode == RenderMode::Transparent) {
+                    blended.push_back({r, distance});
+                    break;
+                }
+                auto [it, added] = groupIndex.try_emplace({mesh->id(), material}, groups.size());
+                if (added) groups.push_back({});
+                Group& g = groups[it->second];
+                g.mesh = mesh;
+                g.material = material;
+                g.models.push_back(r->transform().localToWorldMatrix());
+                break;
+            }
+            case RendererKind::Line:
+                blended.push_back({r, distance, 0, effects.AddLine(*static_cast<const LineRenderer*>(r), view)});
+                break;
+            case RendererKind::Trail:
+                blended.push_back({r, distance, 0, effects.AddTrail(*static_cast<const TrailRenderer*>(r), now, view)});
+                break;
+            case RendererKind::Particles: {
+                const Texture* texture = material && material->mainTexture() ? material->mainTexture().get() : &particleDot;
+                blended.push_back(
+                    {r, distance, 0, effects.AddParticles(*static_cast<const ParticleSystem*>(r), view), texture});
+                break;
+            }
+            case RendererKind::Sprite: {
+                const auto* sprite = static_cast<const SpriteRenderer*>(r);
+                blended.push_back({r, distance, 0, effects.AddSprite(*sprite, view), sprite->texture.get()});
+                break;
+            }
+            case RendererKind::Text: {
+                const Font& font = Font::Default();
+                blended.push_back(
+                    {r, distance, 0, effects.AddText(*static_cast<const TextMesh*>(r), font, view), &font.atlas()});
+                break;
+            }
+        }
+    }
+}
+
+GlRenderBackend::GlRenderBackend() {
+    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30)
+        throw std::runtime_error(fmt::format("GlRenderBackend > needs an OpenGL ES 3.0 context, got {} {}",
+                                             epoxy_is_desktop_gl() ? "desktop OpenGL" : "OpenGL ES",
+                                             epoxy_gl_version() / 10.0));
+    impl_ = std::make_unique<Impl>();
+}
+
+GlRenderBackend::~GlRenderBackend() = default;
+
+const GlRenderBackend::Stats& GlRenderBackend::stats() const { return impl_->stats; }
+
+void GlRenderBackend::BeginFrame(glm::ivec2 size) {
+    impl_->size = glm::max(size, glm::ivec2(1));
+    impl_->stats = {};
+    glViewport(0, 0, impl_->size.x, impl_->size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
+    Impl& d = *impl_;
+    const glm::mat4 viewProjection = camera.viewProjectionMatrix();
+    const Transform& ct = camera.transform();
+    const ViewBasis view{ct.position(), ct.right(), ct.up(), ct.forward()};
+
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::SolidColor: {
+            const glm::vec4 c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+
+    d.Collect(scene, camera, view);
+
+    // Every mesh's model matrix goes into one instance buffer: opaque groups
+    // first, then blended meshes one slot each.
+    d.instances.clear();
+    for (Impl::Group& g : d.groups) {
+        g.firstInstance = static_cast<uint32_t>(d.instances.size());
+        d.instances.insert(d.instances.end(), g.models.begin(), g.models.end());
+    }
+    for (Impl::Blended& b : d.blended)
+        if (b.renderer->kind() == RendererKind::Mesh) {
+            b.instance = static_cast<uint32_t>(d.instances.size());
+            d.instances.push_back(b.renderer->transform().localToWorldMatrix());
+        }
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(glm::mat4)), d.instances.data(),
+                 GL_STREAM_DRAW);
+
+    const RenderSettings& settings = RenderSettings::current();
+    const Light* light = Light::main();
+    d.SetFrameUniforms(d.meshProgram, viewProjection, view.position, true);
+    d.meshProgram.Set("uAmbient", glm::vec3(settings.ambientLight));
+    d.meshProgram.Set("uLightDirection", light ? glm::normalize(light->direction()) : glm::vec3(0.f, -1.f, 0.f));
+    d.meshProgram.Set("uLightColor", light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.f));
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // meshes wind clockwise as seen
+    glDisable(GL_BLEND);
+    for (const Impl::Group& g : d.groups) {
+        d.SetMaterial(*g.material);
+        d.DrawMesh(*g.mesh, g.firstInstance, static_cast<int>(g.models.size()));
+        d.stats.meshesDrawn += static_cast<int>(g.models.size());
+    }
+    // The sky after the opaque meshes, at the far plane, fills only the pixels
+    // they left, so no pixel is shaded twice.
+    if (camera.clearFlags == CameraClearFlags::Skybox) d.DrawSky(camera, viewProjection);
+
+    if (d.blended.empty()) return;
+    glBindVertexArray(d.effectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, d.effectVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.effects.vertices().size() * sizeof(EffectVertex)),
+                 d.effects.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.effects.indices().size() * sizeof(uint32_t)),
+                 d.effects.indices().data(), GL_STREAM_DRAW);
+    d.SetFrameUniforms(d.colorProgram, viewProjection, view.position, true);
+
+    std::stable_sort(d.blended.begin(), d.blended.end(), [](const Impl::Blended& a, const Impl::Blended& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    const GlProgram* inUse = &d.colorProgram;
+    for (const Impl::Blended& b : d.blended) {
+        if (b.renderer->kind() == RendererKind::Mesh) {
+            if (inUse != &d.meshProgram) {
+                d.meshProgram.Use();
+                inUse = &d.meshProgram;
+            }
+            const Material* material = b.renderer->drawnMaterial().get();
+            d.SetMaterial(*material);
+            d.DrawMesh(*static_cast<const MeshRenderer*>(b.renderer)->mesh(), b.instance, 1);
+            ++d.stats.meshesDrawn;
+            continue;
+        }
+        if (b.range.count == 0) continue;
+        if (inUse != &d.colorProgram) {
+            d.colorProgram.Use();
+            inUse = &d.colorProgram;
+        }
+        glBindVertexArray(d.effectArray);
+        glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.range.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(b.range.first * sizeof(uint32_t)));
+        ++d.stats.drawCalls;
+        ++d.stats.effectsDrawn;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::DrawUi(const UiDrawList& list) {
+    Impl& d = *impl_;
+    if (list.batches.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Pixels with the origin at the top-left, y down.
+    const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(d.size.x), static_cast<float>(d.size.y), 0.f, -1.f, 1.f);
+    d.SetFrameUniforms(d.colorProgram, pixels, glm::vec3(0.f), false);
+    glBindVertexArray(d.uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiBatch& batch : list.batches) {
+        if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
+        if (batch.clip.z < 0.f) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            const int x = static_cast<int>(std::floor(batch.clip.x));
+            const int top = static_cast<int>(std::floor(batch.clip.y));
+            const int w = std::max(0, static_cast<int>(std::ceil(batch.clip.x + batch.clip.z)) - x);
+            const int h = std::max(0, static_cast<int>(std::ceil(batch.clip.y + batch.clip.w)) - top);
+            glScissor(x, d.size.y - (top + h), w, h);
+        }
+        glBindTexture(GL_TEXTURE_2D, d.textures.Get(batch.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+        ++d.stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::EndFrame() {
+    Impl& d = *impl_;
+    glBindVertexArray(0);
+    d.meshes.EndFrame();
+    d.textures.EndFrame();
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR && !d.reportedError) {
+        d.reportedError = true;
+        Log::Error(fmt::format("GlRenderBackend > OpenGL reported error 0x{:04x} while drawing a frame", error));
+    }
+}
+
+Texture GlRenderBackend::ReadPixels() {
+    Impl& d = *impl_;
+    Texture frame;
+    frame.name = "Frame";
+    frame.Resize(d.size.x, d.size.y);
+    std::vector<uint8_t> bottomUp(frame.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, d.size.x, d.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(d.size.x) * 4;
+    for (int y = 0; y < d.size.y; ++y)
+        std::copy_n(bottomUp.data() + static_cast<size_t>(d.size.y - 1 - y) * row, row,
+                    frame.pixels.data() + static_cast<size_t>(y) * row);
+    return frame;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,45 @@
+#pragma once
+// The OpenGL ES 3.0 backend. Meshes are drawn flat-shaded with one
+// directional light, ambient light and fog; repeated mesh + material pairs
+// are drawn instanced; transparent meshes and effects (lines, trails,
+// particles, sprites, 3D text) are sorted back to front and blended without
+// writing depth; the sky gradient goes behind everything and the interface
+// on top. Objects outside the camera's frustum are skipped.
+//
+// Create it with the GL context current (after GameWindow opened) and keep
+// that context current for its whole life. GL stays inside the .cpp files.
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine::gl {
+
+class GlRenderBackend : public RenderBackend {
+public:
+    // What the last frame drew, for benchmarks and diagnostics.
+    struct Stats {
+        int drawCalls = 0;
+        int meshesDrawn = 0;     // mesh renderers, instances included
+        int effectsDrawn = 0;    // non-mesh renderers
+        int culled = 0;          // renderers outside the frustum
+    };
+
+    // Throws std::runtime_error when the context lacks OpenGL ES 3.0 or a
+    // program does not build.
+    GlRenderBackend();
+    ~GlRenderBackend() override;
+
+    void BeginFrame(glm::ivec2 size) override;
+    void DrawScene(const Scene& scene, const Camera& camera) override;
+    void DrawUi(const UiDrawList& list) override;
+    void EndFrame() override;
+    Texture ReadPixels() override;
+
+    const Stats& stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::gl

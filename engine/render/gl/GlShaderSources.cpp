@@ -1,0 +1,120 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform vec4 uTexScaleOffset;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vColor = aColor;
+    vUv = aUv * uTexScaleOffset.xy + uTexScaleOffset.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 oColor;
+void main() {
+    // Screen x and y map to world right and up; their cross faces the viewer.
+    vec3 normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 rgb = mix(base.rgb, lit, uLit);
+    if (uFog.z > 0.5) {
+        float d = distance(vWorld, uCameraPosition);
+        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        rgb = mix(uFogColor.rgb, rgb, keep);
+    }
+    oColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const kColorVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vWorld = aPosition;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kColorFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 oColor;
+void main() {
+    vec4 color = vColor * texture(uTexture, vUv);
+    if (uFog.z > 0.5) {
+        float d = distance(vWorld, uCameraPosition);
+        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        color.rgb = mix(uFogColor.rgb, color.rgb, keep);
+    }
+    oColor = color;
+}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+out vec2 vNdc;
+void main() {
+    vNdc = aPosition.xy;
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uSkyColor;
+uniform vec4 uHorizonColor;
+out vec4 oColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float t = smoothstep(0.0, 0.6, direction.y);
+    oColor = vec4(mix(uHorizonColor.rgb, uSkyColor.rgb, t), 1.0);
+}
+)";
+
+}  // namespace engine::gl
