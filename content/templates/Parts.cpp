@@ -1,0 +1,46 @@
+#include "content/templates/Parts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Materials.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+
+namespace content {
+
+engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shape shape, glm::vec3 size,
+                              glm::vec3 localPosition, const char* material, glm::quat localRotation) {
+    using engine::PrimitiveType;
+    PrimitiveType type = PrimitiveType::Box;
+    glm::vec3 scale = size;
+    switch (shape) {
+        case Shape::Box: type = PrimitiveType::Box; break;
+        case Shape::Sphere: type = PrimitiveType::Sphere; break;
+        case Shape::Cone: type = PrimitiveType::Cone; break;
+        // The unit cylinder and capsule are 2 tall.
+        case Shape::Cylinder:
+            type = PrimitiveType::Cylinder;
+            scale.y *= 0.5f;
+            break;
+        case Shape::Capsule:
+            type = PrimitiveType::Capsule;
+            scale.y *= 0.5f;
+            break;
+    }
+    engine::GameObject* part = engine::GameObject::Create(std::move(name), &parent.transform());
+    part->transform().SetLocalPosition(localPosition);
+    part->transform().SetLocalRotation(localRotation);
+    part->transform().SetLocalScale(scale);
+    part->AddComponent<engine::MeshFilter>(engine::Primitives::Shared(type));
+    auto* renderer = part->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Materials::Get(material));
+    return renderer;
+}
+
+engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, glm::vec3 localPosition) {
+    engine::GameObject* point = engine::GameObject::Create(std::move(name), &parent.transform());
+    point->transform().SetLocalPosition(localPosition);
+    return *point;
+}
+
+}  // namespace content

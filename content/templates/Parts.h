@@ -1,0 +1,26 @@
+#pragma once
+// Building blocks of the low-poly templates: child objects that draw one
+// shared unit primitive, scaled to a size and tinted by a shared material.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+namespace content {
+
+enum class Shape { Box, Cylinder, Sphere, Capsule, Cone };
+
+// A child of `parent` named `name` that draws `shape` with full extents `size`
+// (for round shapes x and z are the diameter, y the height), centred at
+// `localPosition`, with the shared material `material`.
+engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shape shape, glm::vec3 size,
+                              glm::vec3 localPosition, const char* material,
+                              glm::quat localRotation = glm::quat(1.f, 0.f, 0.f, 0.f));
+// An empty child used as a point (mount, muzzle, placement).
+engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, glm::vec3 localPosition);
+
+}  // namespace content

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/templates/ContentTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/enemies/EnemyCreature.h"
+#include "game/enemies/HostageNPC.h"
+#include "game/hazards/AlarmTemp.h"
+#include "game/hazards/ExploadingTemp.h"
+#include "game/hazards/SecurityCameraTemp.h"
+#include "game/hazards/WallTemp.h"
+#include "game/levels/DownGroundTemp.h"
+#include "game/levels/TileTemp.h"
+#include "game/player/DoorTemp.h"
+#include "game/player/HideSpotTemp.h"
+#include "tests/support/CoreFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+class ContentTemplatesTest : public test::CoreFixture {
+protected:
+    static void SetUpTestSuite() { content::RegisterTemplates(); }
+};
+
+template <class T>
+bool Has(const GameObject& o) {
+    return o.GetComponent<T>() != nullptr;
+}
+
+}  // namespace
+
+TEST_F(ContentTemplatesTest, EveryTemplateCarriesWhatTheBuilderAndGeneratorRead) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        std::function<bool(const GameObject&)> check;
+    };
+    auto wall = [](bool glass, bool mount) {
+        return [=](const GameObject& o) {
+            auto* w = o.GetComponent<game::WallTemp>();
+            return w && w->myRenderer && w->HaveGlass == glass && (w->_securityCameraPlace != nullptr) == mount &&
+                   (!glass || w->destroyAbleObject);
+        };
+    };
+    auto door = [](const GameObject& o) {
+        auto* d = o.GetComponent<game::DoorTemp>();
+        return d && !d->myRenderers.empty();
+    };
+    const Case cases[] = {
+        {"Tile_Floor", "Untagged", [](const GameObject& o) { return o.GetComponent<game::TileTemp>()->myRenderer; }},
+        {"DownGround", "Untagged", [](const GameObject& o) { return o.GetComponent<game::DownGroundTemp>()->myRenderer; }},
+        {"Wall_Outside", "BlockWall", wall(false, false)},
+        {"Wall_Outside_Camera", "BlockWall", wall(false, true)},
+        {"Wall_Outside_Glass", "BlockWall", wall(true, false)},
+        {"Wall_Inside", "BlockWall", wall(false, false)},
+        {"Wall_Inside_Camera", "BlockWall", wall(false, true)},
+        {"Wall_Inside_Glass", "BlockWall", wall(true, false)},
+        {"Door_Wall", "Untagged", door},
+        {"Door_Pipe", "Untagged", door},
+        {"SecurityCamera", "Untagged", [](const GameObject& o) { return !o.GetComponent<game::SecurityCameraTemp>()->myRenderers.empty(); }},
+        {"Alarm_Lamp", "Untagged", Has<game::AlarmTemp>},
+        {"Hostage_Cage", "Hostage", Has<game::HostageNPC>},
+        {"HidingSpot", "Untagged", Has<game::HideSpotTemp>},
+        {"Barrel_Explosive", "ExploadObject", Has<game::ExploadingTemp>},
+        {"Enemy_Guard", "EnemyCreature", Has<game::EnemyCreature>},
+        {"Enemy_Scout", "EnemyCreature", Has<game::EnemyCreature>},
+        {"Enemy_Heavy", "EnemyCreature", Has<game::EnemyCreature>},
+        {"Enemy_Sniper", "EnemyCreature", Has<game::EnemyCreature>},
+        {"Background_Rock", "Background", [](const GameObject& o) { return o.GetComponentsInChildren<engine::MeshRenderer>(true).size() > 0; }},
+        {"Background_Tree", "Background", [](const GameObject&) { return true; }},
+        {"Background_Crate", "Background", [](const GameObject&) { return true; }},
+        {"Fog_Plane", "Untagged", [](const GameObject& o) { return o.GetComponentsInChildren<engine::MeshRenderer>(true).size() == 1; }},
+        {"Coin", "Untagged", [](const GameObject&) { return true; }},
+        {"Enemy_Shot", "E_Shot", [](const GameObject&) { return true; }},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameObject* proto = engine::Templates::Prototype(c.name);
+        ASSERT_NE(proto, nullptr);
+        EXPECT_EQ(proto->tag(), c.tag);
+        EXPECT_TRUE(c.check(*proto));
+        GameObject* placed = engine::Templates::Instantiate(c.name);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(placed->activeInHierarchy());
+    }
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+TEST_F(ContentTemplatesTest, EnemyKindsUnlockOverTheLevels) {
+    int previous = 0;
+    for (const char* name : {"Enemy_Guard", "Enemy_Scout", "Enemy_Heavy", "Enemy_Sniper"}) {
+        const auto* enemy = engine::Templates::Prototype(name)->GetComponent<game::EnemyCreature>();
+        EXPECT_GT(enemy->creatureCharacter.RequiredLevel, previous) << name;
+        previous = enemy->creatureCharacter.RequiredLevel;
+    }
+    EXPECT_EQ(engine::Templates::Prototype("Enemy_Guard")->GetComponent<game::EnemyCreature>()->creatureCharacter.RequiredLevel, 1);
+}
