@@ -1,0 +1,87 @@
+#include "engine/audio/SdlAudioBackend.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct SdlAudioBackend::Device {
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec spec{};
+    std::string driver;
+    bool ownsAudioInit = false;  // opened through SDL_AudioInit rather than SDL_InitSubSystem
+    AudioMixer* mixer = nullptr;
+
+    bool Open() {
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::kDefaultSampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &Device::Callback;
+        want.userdata = this;
+        id = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
+        if (id == 0) return false;
+        const char* name = SDL_GetCurrentAudioDriver();
+        driver = name ? name : "";
+        return true;
+    }
+
+    static void Callback(void* user, Uint8* stream, int bytes) {
+        auto* d = static_cast<Device*>(user);
+        const int frames = bytes / static_cast<int>(sizeof(float) * d->spec.channels);
+        auto* out = reinterpret_cast<float*>(stream);
+        if (d->mixer)
+            d->mixer->Mix(out, frames, d->spec.channels);
+        else
+            SDL_memset(stream, 0, static_cast<size_t>(bytes));
+    }
+};
+
+SdlAudioBackend::SdlAudioBackend() : device_(std::make_unique<Device>()) {
+    std::string reason;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
+    } else if (!device_->Open()) {
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (device_->id == 0) {
+        Log::Warning(fmt::format("SdlAudioBackend > no sound device ({}); playing through SDL's dummy driver", reason));
+        if (SDL_AudioInit("dummy") != 0)
+            throw std::runtime_error(fmt::format("SdlAudioBackend: SDL's dummy audio driver fails: {}", SDL_GetError()));
+        device_->ownsAudioInit = true;
+        if (!device_->Open()) {
+            std::string error = SDL_GetError();
+            SDL_AudioQuit();
+            throw std::runtime_error(fmt::format("SdlAudioBackend: no audio device opens: {}", error));
+        }
+    }
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    SDL_CloseAudioDevice(device_->id);
+    if (device_->ownsAudioInit)
+        SDL_AudioQuit();
+    else
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioBackend::sampleRate() const { return device_->spec.freq; }
+
+void SdlAudioBackend::Start(AudioMixer& mixer) {
+    SDL_LockAudioDevice(device_->id);
+    device_->mixer = &mixer;
+    SDL_UnlockAudioDevice(device_->id);
+    SDL_PauseAudioDevice(device_->id, 0);
+}
+
+const std::string& SdlAudioBackend::driver() const { return device_->driver; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioClips;
+
+TEST(AudioClipTest, LengthFollowsTheSampleRate) {
+    EXPECT_FLOAT_EQ(AudioClip("a", std::vector<float>(22050)).length(), 0.5f);
+    EXPECT_FLOAT_EQ(AudioClip("b", std::vector<float>(22050), 22050).length(), 1.f);
+    EXPECT_FLOAT_EQ(AudioClip("c", {}).length(), 0.f);
+}
+
+TEST(AudioClipTest, BadSamplesAreRefusedWithTheirPlace) {
+    EXPECT_THROW(AudioClip("rate", {0.f}, 0), std::invalid_argument);
+    try {
+        AudioClip("boom", {0.f, 0.1f, std::numeric_limits<float>::quiet_NaN()});
+        FAIL() << "a NaN sample was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "AudioClip 'boom': sample 2 is not a finite number");
+    }
+}
+
+TEST(AudioClipTest, LibraryFindsClipsByName) {
+    AudioClips::Clear();
+    auto first = std::make_shared<AudioClip>("coin", std::vector<float>{0.f});
+    auto second = std::make_shared<AudioClip>("coin", std::vector<float>{0.f, 0.f});
+    AudioClips::Register(first);
+    EXPECT_EQ(AudioClips::Get("coin"), first);
+    AudioClips::Register(second);
+    EXPECT_EQ(AudioClips::Get("coin"), second);
+    EXPECT_EQ(AudioClips::Get("Coin"), nullptr);
+
+    engine::LogCapture log;
+    AudioClips::Register(nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the clip is null"), 1);
+    AudioClips::Clear();
+    EXPECT_EQ(AudioClips::Get("coin"), nullptr);
+}
+
+}  // namespace
