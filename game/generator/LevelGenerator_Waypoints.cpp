@@ -1,0 +1,148 @@
+// Waypoints from the maze (cell centres and open passages), the stage graphs
+// and the level graph that bridges consecutive stages at their doors.
+#include <fmt/format.h>
+#include <set>
+#include <utility>
+
+#include "engine/math/Mathf.h"
+#include "game/generator/LevelGenerator.h"
+
+namespace game {
+
+namespace {
+
+glm::vec3 PassageAlongX(int superX, int superY, int i, int j) {
+    return {(LevelGenerator::CellCentre(superX, i) + LevelGenerator::CellCentre(superX, i + 1)) * 0.5f, 0.f,
+            LevelGenerator::CellCentre(superY, j)};
+}
+
+glm::vec3 PassageAlongZ(int superX, int superY, int i, int j) {
+    return {LevelGenerator::CellCentre(superX, i), 0.f,
+            (LevelGenerator::CellCentre(superY, j) + LevelGenerator::CellCentre(superY, j + 1)) * 0.5f};
+}
+
+glm::vec3 Centre(int superX, int superY, int i, int j) {
+    return {LevelGenerator::CellCentre(superX, i), 0.f, LevelGenerator::CellCentre(superY, j)};
+}
+
+// Index of the node of graph[begin, end) nearest to `point`; the first on ties, -1 when the range is empty.
+int NearestNode(const WaypointGraph& graph, size_t begin, size_t end, glm::vec3 point) {
+    int best = -1;
+    float bestDistance = 0.f;
+    for (size_t n = begin; n < end; ++n) {
+        const float d = glm::distance(graph[n]->position, point);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(n);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<glm::vec3> LevelGenerator::GenerateWaypoints(int superX, int superY, const FlagGrid& vWalls,
+                                                         const FlagGrid& hWalls) {
+    std::vector<glm::vec3> points;
+    std::set<std::pair<int, int>> seen;  // x and z to three decimals
+    auto add = [&](glm::vec3 p) {
+        if (seen.emplace(engine::RoundToInt(p.x * 1000.f), engine::RoundToInt(p.z * 1000.f)).second)
+            points.push_back(p);
+    };
+    for (int i = 0; i < superX; ++i)
+        for (int j = 0; j < superY; ++j) add(Centre(superX, superY, i, j));
+    for (int i = 0; i < superX - 1; ++i)
+        for (int j = 0; j < superY; ++j)
+            if (!vWalls.Get(i, j)) add(PassageAlongX(superX, superY, i, j));
+    for (int i = 0; i < superX; ++i)
+        for (int j = 0; j < superY - 1; ++j)
+            if (!hWalls.Get(i, j)) add(PassageAlongZ(superX, superY, i, j));
+    return points;
+}
+
+void LevelGenerator::BuildWaypointGraph(StageData& stageData, const std::vector<glm::vec3>& waypoints, int superX,
+                                        int superY, const FlagGrid& vWalls, const FlagGrid& hWalls) {
+    stageData.waypointGraph.clear();
+    PositionIndex posToIndex;
+    for (const glm::vec3& p : waypoints) {
+        auto node = std::make_shared<WaypointNode>();
+        node->position = p;
+        posToIndex[p] = static_cast<int32_t>(stageData.waypointGraph.size());
+        stageData.waypointGraph.push_back(std::move(node));
+    }
+    for (int i = 0; i < superX - 1; ++i)
+        for (int j = 0; j < superY; ++j)
+            if (!vWalls.Get(i, j)) {
+                const glm::vec3 mid = PassageAlongX(superX, superY, i, j);
+                ConnectNodes(stageData, posToIndex, Centre(superX, superY, i, j), mid);
+                ConnectNodes(stageData, posToIndex, mid, Centre(superX, superY, i + 1, j));
+            }
+    for (int i = 0; i < superX; ++i)
+        for (int j = 0; j < superY - 1; ++j)
+            if (!hWalls.Get(i, j)) {
+                const glm::vec3 mid = PassageAlongZ(superX, superY, i, j);
+                ConnectNodes(stageData, posToIndex, Centre(superX, superY, i, j), mid);
+                ConnectNodes(stageData, posToIndex, mid, Centre(superX, superY, i, j + 1));
+            }
+    stageData.RebuildGraph();
+}
+
+void LevelGenerator::ConnectNodes(StageData& stageData, const PositionIndex& posToIndex, glm::vec3 a, glm::vec3 b) {
+    const auto ia = posToIndex.find(a);
+    const auto ib = posToIndex.find(b);
+    if (ia == posToIndex.end() || ib == posToIndex.end()) return;
+    auto link = [](WaypointNode& from, int32_t to) {
+        if (std::find(from.connectedIndices.begin(), from.connectedIndices.end(), to) == from.connectedIndices.end())
+            from.connectedIndices.push_back(to);
+    };
+    link(*stageData.waypointGraph[static_cast<size_t>(ia->second)], ib->second);
+    link(*stageData.waypointGraph[static_cast<size_t>(ib->second)], ia->second);
+}
+
+std::string LevelGenerator::PosKey(glm::vec3 v, float grid) {
+    return fmt::format("{}|{}|{}", engine::RoundToInt(v.x / grid), engine::RoundToInt(v.y / grid),
+                       engine::RoundToInt(v.z / grid));
+}
+
+void LevelGenerator::BuildGlobalWaypointGraph(LevelData& levelData) {
+    WaypointGraph& all = levelData.allWaypointGraph;
+    all.clear();
+    levelData.allWakeAblePoints.clear();
+    std::vector<size_t> firstIndex;
+    size_t offset = 0;
+    for (const StageData& stage : levelData.StagesData) {
+        firstIndex.push_back(offset);
+        for (const auto& node : stage.waypointGraph) {
+            auto copy = std::make_shared<WaypointNode>();
+            copy->position = node->position;
+            for (int32_t index : node->connectedIndices)
+                copy->connectedIndices.push_back(index + static_cast<int32_t>(offset));
+            all.push_back(std::move(copy));
+        }
+        offset += stage.waypointGraph.size();
+        levelData.allWakeAblePoints.insert(levelData.allWakeAblePoints.end(), stage.walkableWaypoints.begin(),
+                                           stage.walkableWaypoints.end());
+    }
+    const size_t stageNodesEnd = all.size();
+
+    for (size_t k = 0; k + 1 < levelData.StagesData.size(); ++k) {
+        const StageData& stage = levelData.StagesData[k];
+        // Without a door there is no place to bridge the two stages.
+        if (stage.doors.empty()) continue;
+        const glm::vec3 door = stage.doors.back().position;
+        const size_t laterEnd = k + 2 < firstIndex.size() ? firstIndex[k + 2] : stageNodesEnd;
+        const int a = NearestNode(all, firstIndex[k], firstIndex[k + 1], door);
+        const int b = NearestNode(all, firstIndex[k + 1], laterEnd, door);
+        if (a < 0 || b < 0) continue;
+        auto bridge = std::make_shared<WaypointNode>();
+        bridge->position = door;
+        bridge->connectedIndices = {a, b};
+        const auto bridgeIndex = static_cast<int32_t>(all.size());
+        all[static_cast<size_t>(a)]->connectedIndices.push_back(bridgeIndex);
+        all[static_cast<size_t>(b)]->connectedIndices.push_back(bridgeIndex);
+        all.push_back(std::move(bridge));
+    }
+    levelData.RebuildAllGraph();
+}
+
+}  // namespace game
