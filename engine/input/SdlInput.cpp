@@ -61,8 +61,9 @@ void HandleFinger(const SDL_TouchFingerEvent& e) {
     Input::touchSupported = true;
     int id = FingerIndex(e, e.type == SDL_FINGERDOWN);
     if (id < 0) return;
+    // SDL spreads 0..1 over the first to the last pixel, like mouse coordinates.
     Surface s = SurfaceOf(e.windowID);
-    glm::vec2 position{e.x * s.width, (1.f - e.y) * s.height};
+    glm::vec2 position{e.x * (s.width - 1.f), (1.f - e.y) * (s.height - 1.f)};
     if (e.type == SDL_FINGERDOWN) {
         Input::InjectPointerDown(id, position);
     } else if (e.type == SDL_FINGERMOTION) {

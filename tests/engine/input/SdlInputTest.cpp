@@ -81,6 +81,20 @@ TEST_F(SdlInputTest, HighDensityScreensScaleWindowPoints) {
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(20, 959 - 200));
 }
 
+TEST_F(SdlInputTest, EventsOfAWindowUseThatWindowsSize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 200, 100, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Event e = MouseButton(SDL_MOUSEBUTTONDOWN, 10, 0);
+    e.button.windowID = SDL_GetWindowID(window);
+    SdlInput::HandleEvent(e);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(10, 99));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(SdlInputTest, OtherButtonsAndTouchSynthesisedMiceAreNotTouches) {
     SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT));
     SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
@@ -96,7 +110,7 @@ TEST_F(SdlInputTest, FingersGetSmallIdsInPixels) {
     EXPECT_TRUE(Input::touchSupported);
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(270, 720));
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(269.5f, 719.25f));
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
     EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(0, 0));
 
@@ -110,7 +124,7 @@ TEST_F(SdlInputTest, FingersGetSmallIdsInPixels) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
     EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
-    EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(540, 960));
+    EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(539, 959));
 }
 
 TEST_F(SdlInputTest, KeysAndText) {
