@@ -1,0 +1,129 @@
+#include "content/audio/SoundBank.h"
+
+#include <array>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/Synth.h"
+
+namespace content {
+namespace {
+
+using engine::Envelope;
+using engine::Samples;
+using engine::Synth;
+using engine::Waveform;
+
+void Add(const char* name, Samples samples, float peak = 0.9f) {
+    Synth::Normalize(samples, peak);
+    engine::AudioClips::Register(Synth::MakeClip(name, std::move(samples)));
+}
+
+// A rising and falling two-tone wail, seamless when looped.
+Samples Siren() {
+    Samples up = Synth::Sweep(Waveform::Triangle, 620.f, 980.f, 0.45f, {0.01f, 0.f, 1.f, 0.01f});
+    Samples down = Synth::Sweep(Waveform::Triangle, 980.f, 620.f, 0.45f, {0.01f, 0.f, 1.f, 0.01f});
+    return Synth::Concat({up, down});
+}
+
+Samples Door(bool opening) {
+    Samples rumble = Synth::LowPass(Synth::Noise(0.5f, {0.02f, 0.2f, 0.5f, 0.2f}, 0.8f, opening ? 3u : 4u), 600.f);
+    Samples motor = Synth::Sweep(Waveform::Saw, opening ? 90.f : 140.f, opening ? 140.f : 90.f, 0.45f,
+                                 {0.02f, 0.f, 1.f, 0.1f}, 0.35f);
+    Samples thud = Synth::Tone(Waveform::Sine, 70.f, 0.15f, {0.002f, 0.1f, 0.f, 0.05f});
+    Samples out = Synth::Mix({rumble, motor});
+    Synth::MixInto(out, thud, 0.42f);
+    return out;
+}
+
+Samples Vent(bool opening) {
+    Samples hiss = Synth::LowPass(Synth::Noise(0.35f, {0.01f, 0.1f, 0.4f, 0.15f}, 1.f, opening ? 5u : 6u), 2500.f);
+    Samples clank = Synth::Tone(Waveform::Square, opening ? 330.f : 220.f, 0.08f, {0.001f, 0.06f, 0.f, 0.02f}, 0.4f);
+    Samples out = hiss;
+    Synth::MixInto(out, clank, opening ? 0.f : 0.27f);
+    return out;
+}
+
+// One loop of level music: a chord progression, a bass line, a melody and
+// drums, `bars` bars of four beats at `bpm`.
+Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed) {
+    const float beat = 60.f / static_cast<float>(bpm);
+    const int bars = 4;
+    Samples out = Synth::Silence(beat * 4.f * bars);
+    static constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
+    for (int bar = 0; bar < bars; ++bar) {
+        const int chordRoot = root + progression[static_cast<size_t>(bar)];
+        const float barStart = static_cast<float>(bar) * beat * 4.f;
+        for (int offset : {0, 3, 7}) {
+            Samples pad = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
+                                      {0.08f, 0.3f, 0.6f, 0.3f}, 0.18f);
+            Synth::MixInto(out, pad, barStart);
+        }
+        for (int b = 0; b < 4; ++b) {
+            const float t = barStart + static_cast<float>(b) * beat;
+            Samples bass = Synth::Tone(Waveform::Saw, Synth::NoteFrequency(chordRoot - 12), beat * 0.9f,
+                                       {0.005f, 0.15f, 0.5f, 0.05f}, 0.3f);
+            Synth::MixInto(out, Synth::LowPass(bass, 500.f), t);
+            Samples kick = Synth::Sweep(Waveform::Sine, 120.f, 45.f, 0.18f, {0.001f, 0.15f, 0.f, 0.03f}, 0.9f);
+            if (b % 2 == 0) Synth::MixInto(out, kick, t);
+            Samples hat = Synth::Noise(0.05f, {0.001f, 0.04f, 0.f, 0.01f}, 0.25f, seed + static_cast<uint32_t>(b));
+            Synth::MixInto(out, hat, t + beat * 0.5f);
+            if (b % 2 == 1) {
+                Samples snare = Synth::Noise(0.14f, {0.001f, 0.12f, 0.f, 0.02f}, 0.45f, seed + 17u);
+                Synth::MixInto(out, Synth::LowPass(snare, 4000.f), t);
+            }
+            // A melody note per half beat, stepping through the scale by a fixed pattern.
+            for (int h = 0; h < 2; ++h) {
+                const int step = static_cast<int>((seed + static_cast<uint32_t>(bar * 8 + b * 2 + h) * 5u) % 8u);
+                if ((bar + b + h + static_cast<int>(seed)) % 3 == 0) continue;
+                Samples note = Synth::Tone(lead, Synth::NoteFrequency(root + 12 + kMinor[step]), beat * 0.45f,
+                                           {0.005f, 0.1f, 0.4f, 0.08f}, 0.16f);
+                Synth::MixInto(out, note, t + static_cast<float>(h) * beat * 0.5f);
+            }
+        }
+    }
+    out.resize(static_cast<size_t>(beat * 4.f * bars * Synth::kSampleRate));
+    return out;
+}
+
+struct MusicWorkers {
+    std::mutex mutex;
+    std::vector<std::jthread> threads;
+};
+
+MusicWorkers& Workers() {
+    static MusicWorkers workers;
+    return workers;
+}
+
+}  // namespace
+
+void RegisterSounds() {
+    // Music takes a few hundred milliseconds to synthesise: it is made on
+    // worker threads so start-up does not wait; the clip library is thread-safe.
+    {
+        MusicWorkers& workers = Workers();
+        std::lock_guard lock(workers.mutex);
+        workers.threads.emplace_back([] { Add("Music_1", Music(57, {0, 5, 3, 7}, 112, Waveform::Square, 1), 0.8f); });
+        workers.threads.emplace_back([] { Add("Music_2", Music(52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2), 0.8f); });
+        workers.threads.emplace_back([] { Add("Music_3", Music(50, {0, 8, 3, 10}, 96, Waveform::Sine, 3), 0.8f); });
+        workers.threads.emplace_back([] { Add("Music_4", Music(55, {0, 7, 5, 3}, 132, Waveform::Saw, 4), 0.8f); });
+    }
+    Add("Alarm_Siren", Siren(), 0.7f);
+    Add("Door_Open", Door(true));
+    Add("Door_Close", Door(false));
+    Add("Vent_Open", Vent(true));
+    Add("Vent_Close", Vent(false));
+}
+
+void AwaitMusic() {
+    MusicWorkers& workers = Workers();
+    std::lock_guard lock(workers.mutex);
+    for (auto& thread : workers.threads)
+        if (thread.joinable()) thread.join();
+    workers.threads.clear();
+}
+
+}  // namespace content
