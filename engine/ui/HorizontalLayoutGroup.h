@@ -1,0 +1,12 @@
+#pragma once
+// Children in a row from left to right.
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
+};
+
+}  // namespace engine
