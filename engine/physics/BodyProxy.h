@@ -1,0 +1,32 @@
+#pragma once
+// A Rigidbody's Bullet state while it is in a world. Physics sources only.
+#include <btBulletDynamicsCommon.h>
+#include <cstddef>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+struct BodyProxy {
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> parts;     // solid colliders, in compound child order
+    std::vector<Collider*> triggers;  // triggers that move with it, on their own objects
+    // Centre of mass and principal axes in the object's (unscaled) frame:
+    // body pose = object pose x principal.
+    btTransform principal = btTransform::getIdentity();
+    uint64_t stamp = 0;  // the transform's changeStamp() last taken in or written
+    size_t slot = SIZE_MAX;
+    int layer = 0;
+    bool moved = true;
+    std::optional<glm::vec3> movePosition;  // MovePosition / MoveRotation for the next step
+    std::optional<glm::quat> moveRotation;
+};
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Touching surfaces combine their materials by the average, as authored
+// values expect; Bullet's own rule is the product.
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Of(const Scene& scene) {
+    if (auto* world = scene.GetSystem<PhysicsWorld>()) return world;
+    static const Scene* reported = nullptr;
+    if (reported != &scene) {
+        reported = &scene;
+        Log::Error("PhysicsWorld > the scene has no PhysicsWorld: add one with scene.AddSystem<PhysicsWorld>() "
+                   "before creating objects with colliders, bodies or joints");
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) { impl_->SetGravity(gravity); }
+
+// ---------------------------------------------------------------------------
+
+bool PhysicsWorld::Impl::TriggerPair::operator<(const TriggerPair& other) const {
+    if (a->instanceId() != other.a->instanceId()) return a->instanceId() < other.a->instanceId();
+    return b->instanceId() < other.b->instanceId();
+}
+
+PhysicsWorld::Impl::Impl()
+    : dispatcher(&config),
+      world(&dispatcher, &broadphase, &solver, &config),
+      layerTableRevision(Physics::layerTableRevision()) {
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    world.setGravity(btVector3(0, btScalar(-9.81), 0));
+    // Static objects are refreshed by Sync when they move, so Bullet only
+    // needs to recompute the boxes of the bodies it simulates.
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // The scene removes its objects before its systems; anything still here
+    // is let go without events so no component points at a dead world.
+    while (!joints.empty()) RemoveJoint(*joints.back());
+    while (!bodies.empty()) RemoveBody(*bodies.back());
+    pairs.clear();
+    while (!ownObjects.empty()) {
+        Collider& collider = *ownObjects.back();
+        DropOwnObject(collider);
+        collider.proxy_.reset();
+        collider.world_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Impl::SetGravity(glm::vec3 gravity) {
+    world.setGravity(ToBt(gravity));
+    // Bodies take the world's gravity when added; those already in follow it too.
+    for (Rigidbody* body : bodies) body->ApplySettings();
+}
+
+btTransform PhysicsWorld::Impl::BulletPose(const Collider& collider) {
+    const ColliderProxy& proxy = *collider.proxy_;
+    if (proxy.object) return proxy.object->getWorldTransform();
+    const BodyProxy& body = *proxy.body->proxy_;
+    return body.body->getWorldTransform() * body.compound->getChildTransform(proxy.part);
+}
+
+bool PhysicsWorld::Impl::Moved(const Collider& collider) {
+    const ColliderProxy& proxy = *collider.proxy_;
+    return proxy.object ? proxy.moved : proxy.body->proxy_->moved;
+}
+
+btTransform PhysicsWorld::Impl::ObjectPose(const Transform& transform) {
+    return ToBt(transform.position(), transform.rotation());
+}
+
+btTransform PhysicsWorld::Impl::VolumePose(const Collider& collider) {
+    const Transform& transform = collider.gameObject().transform();
+    return ToBt(transform.TransformPoint(collider.center()), transform.rotation());
+}
+
+glm::vec3 PhysicsWorld::Impl::WorldScale(const Transform& transform) { return glm::abs(transform.lossyScale()); }
+
+void PhysicsWorld::Impl::Refilter(btCollisionObject& object, int layer, bool trigger) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = static_cast<int>(1u << layer);
+    // Triggers never take part in the simulation: the trigger pass tests them itself.
+    proxy->m_collisionFilterMask = trigger ? 0 : static_cast<int>(Physics::LayerCollisionMask(layer));
+    // A new broadphase proxy drops the pairs made under the old filter.
+    world.refreshBroadphaseProxy(&object);
+}
+
+void PhysicsWorld::Impl::Sync(bool beforeStep) {
+    bool refilterAll = false;
+    if (beforeStep && layerTableRevision != Physics::layerTableRevision()) {
+        layerTableRevision = Physics::layerTableRevision();
+        refilterAll = true;
+    }
+    for (size_t i = 0; i < ownObjects.size(); ++i) {
+        Collider& collider = *ownObjects[i];
+        ColliderProxy& proxy = *collider.proxy_;
+        const GameObject& object = collider.gameObject();
+        if (object.transform().changeStamp() != proxy.stamp || proxy.dirty) SyncOwnObject(collider);
+        if (beforeStep && (refilterAll || proxy.layer != object.layer())) {
+            proxy.layer = object.layer();
+            Refilter(*proxy.object, proxy.layer, collider.isTrigger());
+        }
+    }
+    // SyncBody may rebuild a body, which never changes the list itself.
+    for (Rigidbody* body : bodies) {
+        SyncBody(*body);
+        BodyProxy& proxy = *body->proxy_;
+        if (beforeStep && (refilterAll || proxy.layer != body->gameObject().layer())) {
+            proxy.layer = body->gameObject().layer();
+            Refilter(*proxy.body, proxy.layer, false);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::SyncOwnObject(Collider& collider) {
+    ColliderProxy& proxy = *collider.proxy_;
+    const Transform& transform = collider.gameObject().transform();
+    proxy.stamp = transform.changeStamp();
+    proxy.moved = true;
+    glm::vec3 scale = WorldScale(transform);
+    if (proxy.dirty || scale != proxy.shapeScale) {
+        world.removeCollisionObject(proxy.object.get());
+        proxy.shape = collider.MakeShape(scale);
+        proxy.shapeScale = scale;
+        proxy.dirty = false;
+        AddOwnObjectToWorld(collider);
+        return;
+    }
+    proxy.object->setWorldTransform(VolumePose(collider));
+    world.updateSingleAabb(proxy.object.get());
+}
+
+void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
+    BodyProxy& proxy = *body.proxy_;
+    const Transform& transform = body.gameObject().transform();
+    bool rebuild = false;
+    btTransform objectPose = ObjectPose(transform);
+    btTransform toBody = (objectPose * proxy.principal).inverse();
+    for (Collider* part : proxy.parts) {
+        ColliderProxy& partProxy = *part->proxy_;
+        const Transform& partTransform = part->gameObject().transform();
+        if (partTransform.changeStamp() == partProxy.stamp && !partProxy.dirty) continue;
+        partProxy.stamp = partTransform.changeStamp();
+        if (partProxy.dirty || WorldScale(partTransform) != partProxy.shapeScale) {
+            rebuild = true;
+            continue;
+        }
+        // The part moved with its body (nothing to do) or on its own (rebuild).
+        btTransform local = toBody * VolumePose(*part);
+        const btTransform& known = proxy.compound->getChildTransform(partProxy.part);
+        if ((local.getOrigin() - known.getOrigin()).length2() > btScalar(1e-10) ||
+            ((local.getRotation() - known.getRotation()).length2() > btScalar(1e-10) &&
+             (local.getRotation() + known.getRotation()).length2() > btScalar(1e-10)))
+            rebuild = true;
+    }
+    if (rebuild) {
+        RebuildBody(body);
+        return;
+    }
+    if (transform.changeStamp() == proxy.stamp) return;
+    proxy.stamp = transform.changeStamp();
+    proxy.moved = true;
+    btRigidBody& rb = *proxy.body;
+    btTransform pose = objectPose * proxy.principal;
+    rb.setWorldTransform(pose);
+    // A kinematic body keeps its previous pose so the step can work out how
+    // fast it moved; a dynamic one is placed there outright.
+    if (!body.isKinematic()) {
+        rb.setInterpolationWorldTransform(pose);
+        rb.activate(true);
+    }
+    world.updateSingleAabb(&rb);
+}
+
+void PhysicsWorld::Impl::ApplyMoves(std::vector<Rigidbody*>& moved) {
+    for (Rigidbody* body : bodies) {
+        BodyProxy& proxy = *body->proxy_;
+        if (!proxy.movePosition && !proxy.moveRotation) continue;
+        const Transform& transform = body->gameObject().transform();
+        btTransform pose = ToBt(proxy.movePosition.value_or(transform.position()),
+                                proxy.moveRotation.value_or(transform.rotation())) *
+                           proxy.principal;
+        proxy.movePosition.reset();
+        proxy.moveRotation.reset();
+        btRigidBody& rb = *proxy.body;
+        rb.setWorldTransform(pose);
+        if (!body->isKinematic()) rb.setInterpolationWorldTransform(pose);
+        rb.activate(true);
+        world.updateSingleAabb(&rb);
+        moved.push_back(body);
+    }
+}
+
+void PhysicsWorld::Impl::WriteBack(std::vector<Rigidbody*>& moved) {
+    for (Rigidbody* body : bodies)
+        if (!body->isKinematic() && body->proxy_->body->isActive() &&
+            std::find(moved.begin(), moved.end(), body) == moved.end())
+            moved.push_back(body);
+    // Parents first: writing a parent moves its children's transforms.
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(moved.size());
+    for (Rigidbody* body : moved) order.emplace_back(Depth(body->gameObject().transform()), body);
+    std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first < y.first : x.second->instanceId() < y.second->instanceId();
+    });
+    for (auto& [depth, body] : order) {
+        BodyProxy& proxy = *body->proxy_;
+        btTransform pose = proxy.body->getWorldTransform() * proxy.principal.inverse();
+        body->gameObject().transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    }
+    // Only now are all the written transforms final.
+    for (Rigidbody* body : moved) {
+        BodyProxy& proxy = *body->proxy_;
+        proxy.stamp = body->gameObject().transform().changeStamp();
+        proxy.moved = true;
+        for (Collider* part : proxy.parts) part->proxy_->stamp = part->gameObject().transform().changeStamp();
+    }
+}
+
+void PhysicsWorld::Impl::Step(float dt) {
+    Sync(true);
+    std::vector<Rigidbody*> moved;
+    ApplyMoves(moved);
+    world.stepSimulation(dt, 0);
+    WriteBack(moved);
+    // Triggers that ride on bodies follow them before overlaps are compared.
+    Sync(false);
+    Deliver(FindTriggerChanges());
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+// The Bullet side of PhysicsWorld: Bullet's world, the registered colliders,
+// bodies and joints, and the current trigger overlaps. Physics sources only.
+//
+// Split by concern: PhysicsWorld.cpp (set-up, sync, step),
+// PhysicsWorld_Bodies.cpp (colliders, bodies, joints entering and leaving),
+// PhysicsWorld_Triggers.cpp, PhysicsWorld_Queries.cpp.
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <set>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+class Transform;
+
+struct PhysicsWorld::Impl {
+    // btCollisionObject::getUserIndex() of what the world adds.
+    static constexpr int kColliderObject = 1;  // user pointer is the Collider
+    static constexpr int kBodyObject = 2;      // user pointer is the Rigidbody
+
+    // A trigger overlap; a is the collider with the lower instanceId.
+    struct TriggerPair {
+        Collider* a;
+        Collider* b;
+        bool operator<(const TriggerPair& other) const;
+    };
+    struct TriggerEvent {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool enter;
+    };
+    // A query result; key is the distance in 1e-4 units, for a strict order.
+    struct Found {
+        int64_t key;
+        uint64_t id;
+        RaycastHit hit;
+    };
+
+    Impl();
+    ~Impl();
+
+    // --- PhysicsWorld_Bodies.cpp: membership. Add and Remove are called
+    // from the components' OnEnable and OnDisable.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // Remakes the Bullet body after its parts, kind or mass changed; keeps its velocity.
+    void RebuildBody(Rigidbody& body);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    // Remakes the joint's constraint after its settings changed.
+    void RebuildJoint(Joint& joint);
+
+    // --- PhysicsWorld.cpp
+    // Takes in what the game changed since the last call: moved transforms,
+    // changed settings and, before a step, changed layers.
+    void Sync(bool beforeStep);
+    void Step(float dt);
+
+    // --- PhysicsWorld_Triggers.cpp
+    // Compares the overlaps of everything that moved with the known pairs.
+    std::vector<TriggerEvent> FindTriggerChanges();
+    void Deliver(const std::vector<TriggerEvent>& events);
+    // Forgets the collider's pairs and tells the other sides at once.
+    void ExitAll(Collider& collider);
+
+    // --- PhysicsWorld_Queries.cpp
+    void Overlap(const btConvexShape& shape, const btTransform& pose, float sphereRadius, int mask,
+                 QueryTriggers triggers);
+    void Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mask, QueryTriggers triggers, bool all);
+    void Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, int mask,
+               QueryTriggers triggers);
+    // Sorts `found` nearest first, ties by creation order, one entry per collider.
+    void SortFound();
+    // The collider behind a Bullet object (and compound part index), or null.
+    static Collider* Resolve(const btCollisionObject* object, int part);
+    static bool Accepts(const Collider* collider, int mask, QueryTriggers triggers);
+    static bool MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers);
+
+    void SetGravity(glm::vec3 gravity);
+
+    // --- pose helpers
+    // Where Bullet has the collider's volume now.
+    static btTransform BulletPose(const Collider& collider);
+    // Whether the collider appeared, moved or changed since the last trigger pass.
+    static bool Moved(const Collider& collider);
+    static btTransform ObjectPose(const Transform& transform);
+    // Pose of a collider's volume: its object's pose moved to the centre.
+    static btTransform VolumePose(const Collider& collider);
+    static glm::vec3 WorldScale(const Transform& transform);
+
+    // --- helpers of the membership code
+    void GiveOwnObject(Collider& collider);
+    void DropOwnObject(Collider& collider);
+    void AddOwnObjectToWorld(Collider& collider);
+    // Makes the btRigidBody from the body's parts and adds it to the world.
+    void BuildBody(Rigidbody& body);
+    void DestroyBody(Rigidbody& body);
+    void ConnectJoints();
+    void DisconnectJoints(const Rigidbody& body);
+    void DisconnectJoint(Joint& joint);
+    void SyncOwnObject(Collider& collider);
+    void SyncBody(Rigidbody& body);
+    void Refilter(btCollisionObject& object, int layer, bool trigger);
+    void ApplyMoves(std::vector<Rigidbody*>& moved);
+    void WriteBack(std::vector<Rigidbody*>& moved);
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    std::vector<Collider*> ownObjects;  // colliders with their own collision object
+    std::vector<Rigidbody*> bodies;
+    std::vector<Joint*> joints;
+    std::set<TriggerPair> pairs;
+    uint64_t layerTableRevision;
+    // Scratch of the running query; queries never call game code, so one suffices.
+    std::vector<Found> found;
+    btCollisionObject queryObject;
+};
+
+}  // namespace engine

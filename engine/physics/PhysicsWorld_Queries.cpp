@@ -1,0 +1,323 @@
+// Overlaps, ray casts and sphere casts.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+namespace engine {
+namespace {
+
+using Impl = PhysicsWorld::Impl;
+
+// A cast that starts this close to a surface counts as starting inside it.
+constexpr float kStartInside = 1e-5f;
+// Keys closer than this are ties, decided by creation order.
+constexpr float kKeyUnit = 1e-4f;
+
+int64_t Key(float distance) { return static_cast<int64_t>(std::llround(std::max(distance, 0.f) / kKeyUnit)); }
+
+glm::vec3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollisionObject& object) {
+    btVector3 n = inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+    return n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.f);
+}
+
+// Distance from a point to a convex volume's surface, 0 inside.
+float DistanceToSurface(const btVector3& point, const btConvexShape& shape, const btTransform& pose) {
+    btSphereShape dot(0);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(&dot, &shape, &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = btTransform(btQuaternion::getIdentity(), point);
+    input.m_transformB = pose;
+    btPointCollector result;
+    detector.getClosestPoints(input, result, nullptr);
+    return result.m_hasResult ? std::max(float(result.m_distance), 0.f) : 0.f;
+}
+
+class OverlapContacts : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapContacts(const btCollisionObject& query, float radius, int mask, QueryTriggers triggers,
+                    std::vector<Impl::Found>& found)
+        : query_(query), radius_(radius), mask_(mask), triggers_(triggers), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Impl::MayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > 0) return 0;
+        bool queryFirst = wrap0->getCollisionObject() == &query_;
+        Collider* collider = Impl::Resolve(queryFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject(),
+                                           queryFirst ? index1 : index0);
+        if (!Impl::Accepts(collider, mask_, triggers_)) return 0;
+        // For a sphere the surface distance falls out of the contact; other
+        // shapes measure it afterwards.
+        float key = radius_ >= 0 ? radius_ + float(point.getDistance()) : 0.f;
+        RaycastHit hit;
+        hit.collider = collider;
+        found_.push_back({Key(key), collider->instanceId(), hit});
+        return 0;
+    }
+
+private:
+    const btCollisionObject& query_;
+    float radius_;
+    int mask_;
+    QueryTriggers triggers_;
+    std::vector<Impl::Found>& found_;
+};
+
+class RayHits : public btCollisionWorld::RayResultCallback {
+public:
+    RayHits(glm::vec3 from, glm::vec3 to, float length, int mask, QueryTriggers triggers, bool all,
+            std::vector<Impl::Found>& found)
+        : from_(from), to_(to), length_(length), mask_(mask), triggers_(triggers), all_(all), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Impl::MayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = Impl::Resolve(result.m_collisionObject, part);
+        if (!Impl::Accepts(collider, mask_, triggers_)) return m_closestHitFraction;
+        float fraction = float(result.m_hitFraction);
+        RaycastHit hit;
+        hit.point = from_ + (to_ - from_) * fraction;
+        hit.normal = WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_collisionObject);
+        hit.distance = fraction * length_;
+        hit.collider = collider;
+        found_.push_back({Key(hit.distance), collider->instanceId(), hit});
+        // One hit wanted: skip what lies beyond the nearest, ties kept.
+        if (!all_) m_closestHitFraction = std::min(float(m_closestHitFraction), fraction + 2 * kKeyUnit / length_);
+        return m_closestHitFraction;
+    }
+
+private:
+    glm::vec3 from_, to_;
+    float length_;
+    int mask_;
+    QueryTriggers triggers_;
+    bool all_;
+    std::vector<Impl::Found>& found_;
+};
+
+class SweepHits : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepHits(float length, int mask, QueryTriggers triggers, std::vector<Impl::Found>& found)
+        : length_(length), mask_(mask), triggers_(triggers), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Impl::MayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        float distance = float(result.m_hitFraction) * length_;
+        // Bullet reports a volume the sphere starts in at distance 0; a cast
+        // ignores those.
+        if (distance <= kStartInside) return m_closestHitFraction;
+        int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = Impl::Resolve(result.m_hitCollisionObject, part);
+        if (!Impl::Accepts(collider, mask_, triggers_)) return m_closestHitFraction;
+        RaycastHit hit;
+        hit.point = ToGlm(result.m_hitPointLocal);
+        hit.normal = WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_hitCollisionObject);
+        hit.distance = distance;
+        hit.collider = collider;
+        found_.push_back({Key(distance), collider->instanceId(), hit});
+        m_closestHitFraction = std::min(float(m_closestHitFraction), float(result.m_hitFraction) + 2 * kKeyUnit / length_);
+        return m_closestHitFraction;
+    }
+
+private:
+    float length_;
+    int mask_;
+    QueryTriggers triggers_;
+    std::vector<Impl::Found>& found_;
+};
+
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+// --- shared pieces ------------------------------------------------------------
+
+Collider* Impl::Resolve(const btCollisionObject* object, int part) {
+    if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->proxy_->parts;
+    return part >= 0 && part < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(part)] : nullptr;
+}
+
+bool Impl::Accepts(const Collider* collider, int mask, QueryTriggers triggers) {
+    return collider && collider->alive() && ((static_cast<unsigned>(mask) >> collider->gameObject().layer()) & 1u) &&
+           !(triggers == QueryTriggers::Ignore && collider->isTrigger());
+}
+
+bool Impl::MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers) {
+    // A body's parts are judged one by one when Bullet reports them.
+    if (object->getUserIndex() == kBodyObject) return true;
+    return object->getUserIndex() == kColliderObject &&
+           Accepts(static_cast<const Collider*>(object->getUserPointer()), mask, triggers);
+}
+
+void Impl::SortFound() {
+    // One entry per collider, its nearest.
+    std::sort(found.begin(), found.end(),
+              [](const Found& x, const Found& y) { return x.id != y.id ? x.id < y.id : x.key < y.key; });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.id == y.id; }),
+                found.end());
+    std::sort(found.begin(), found.end(),
+              [](const Found& x, const Found& y) { return x.key != y.key ? x.key < y.key : x.id < y.id; });
+}
+
+void Impl::Overlap(const btConvexShape& shape, const btTransform& pose, float sphereRadius, int mask,
+                   QueryTriggers triggers) {
+    found.clear();
+    Sync(false);
+    queryObject.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    queryObject.setWorldTransform(pose);
+    OverlapContacts contacts(queryObject, sphereRadius, mask, triggers, found);
+    world.contactTest(&queryObject, contacts);
+    if (sphereRadius < 0) {
+        SortFound();  // one entry per collider before the costlier measure
+        for (Found& f : found) {
+            const Collider& collider = *f.hit.collider;
+            f.key = Key(DistanceToSurface(pose.getOrigin(), static_cast<const btConvexShape&>(*collider.proxy_->shape),
+                                          BulletPose(collider)));
+        }
+    }
+    SortFound();
+}
+
+void Impl::Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mask, QueryTriggers triggers, bool all) {
+    found.clear();
+    float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0) || !Finite(origin) || !Finite(direction)) return;
+    Sync(false);
+    direction /= length;
+    // An endless ray stops where it leaves the world.
+    btVector3 min, max;
+    broadphase.getBroadphaseAabb(min, max);
+    glm::vec3 far = glm::max(glm::abs(ToGlm(min) - origin), glm::abs(ToGlm(max) - origin));
+    float distance = std::min(maxDistance, glm::length(far) + 1.f);
+    glm::vec3 to = origin + direction * distance;
+    RayHits hits(origin, to, distance, mask, triggers, all, found);
+    world.rayTest(ToBt(origin), ToBt(to), hits);
+    SortFound();
+}
+
+void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, int mask,
+                 QueryTriggers triggers) {
+    found.clear();
+    float length = glm::length(direction);
+    if (!(radius > 0) || !(length > 1e-6f) || !(maxDistance > 0) || !Finite(origin) || !Finite(direction)) return;
+    Sync(false);
+    direction /= length;
+    btVector3 min, max;
+    broadphase.getBroadphaseAabb(min, max);
+    glm::vec3 far = glm::max(glm::abs(ToGlm(min) - origin), glm::abs(ToGlm(max) - origin));
+    float distance = std::min(maxDistance, glm::length(far) + radius + 1.f);
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * distance));
+    SweepHits hits(distance, mask, triggers, found);
+    world.convexSweepTest(&sphere, from, to, hits);
+    SortFound();
+}
+
+// --- PhysicsWorld ---------------------------------------------------------------
+
+int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::span<Collider*> results, int layerMask,
+                                        QueryTriggers triggers) {
+    impl_->found.clear();
+    if (radius > 0 && Finite(position)) {
+        btSphereShape sphere(radius);
+        impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
+    }
+    size_t count = std::min(results.size(), impl_->found.size());
+    for (size_t i = 0; i < results.size(); ++i) results[i] = i < count ? impl_->found[i].hit.collider : nullptr;
+    return static_cast<int>(count);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 position, float radius, int layerMask,
+                                                   QueryTriggers triggers) {
+    impl_->found.clear();
+    if (radius > 0 && Finite(position)) {
+        btSphereShape sphere(radius);
+        impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
+    }
+    std::vector<Collider*> out;
+    out.reserve(impl_->found.size());
+    for (const Impl::Found& f : impl_->found) out.push_back(f.hit.collider);
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                                int layerMask, QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    if (!(halfExtents.x > 0 && halfExtents.y > 0 && halfExtents.z > 0) || !Finite(center)) return out;
+    btBoxShape box(ToBt(halfExtents));
+    impl_->Overlap(box, ToBt(center, glm::normalize(orientation)), -1.f, layerMask, triggers);
+    out.reserve(impl_->found.size());
+    for (const Impl::Found& f : impl_->found) out.push_back(f.hit.collider);
+    return out;
+}
+
+bool PhysicsWorld::CheckSphere(glm::vec3 position, float radius, int layerMask, QueryTriggers triggers) {
+    if (!(radius > 0) || !Finite(position)) return false;
+    btSphereShape sphere(radius);
+    impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
+    return !impl_->found.empty();
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit, int layerMask,
+                           QueryTriggers triggers) {
+    impl_->Ray(origin, direction, maxDistance, layerMask, triggers, false);
+    if (impl_->found.empty()) return false;
+    hit = impl_->found.front().hit;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggers triggers) {
+    impl_->Ray(origin, direction, maxDistance, layerMask, triggers, true);
+    std::vector<RaycastHit> out;
+    out.reserve(impl_->found.size());
+    for (const Impl::Found& f : impl_->found) out.push_back(f.hit);
+    return out;
+}
+
+int PhysicsWorld::RaycastNonAlloc(glm::vec3 origin, glm::vec3 direction, std::span<RaycastHit> results,
+                                  float maxDistance, int layerMask, QueryTriggers triggers) {
+    impl_->Ray(origin, direction, maxDistance, layerMask, triggers, true);
+    size_t count = std::min(results.size(), impl_->found.size());
+    for (size_t i = 0; i < results.size(); ++i) results[i] = i < count ? impl_->found[i].hit : RaycastHit{};
+    return static_cast<int>(count);
+}
+
+bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                              int layerMask, QueryTriggers triggers) {
+    impl_->Sweep(origin, radius, direction, maxDistance, layerMask, triggers);
+    if (impl_->found.empty()) return false;
+    hit = impl_->found.front().hit;
+    return true;
+}
+
+bool PhysicsWorld::Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask, QueryTriggers triggers) {
+    return Raycast(start, end - start, glm::length(end - start), hit, layerMask, triggers);
+}
+
+}  // namespace engine

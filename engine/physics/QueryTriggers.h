@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Whether a physics query reports trigger colliders.
+enum class QueryTriggers { Ignore, Collide };
+
+}  // namespace engine
