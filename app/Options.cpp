@@ -12,6 +12,17 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(std::string_view text, glm::ivec2& out) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    glm::ivec2 size;
+    if (!ParseNumber(text.substr(0, x), size.x) || !ParseNumber(text.substr(x + 1), size.y)) return false;
+    if (size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384) return false;
+    out = size;
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
@@ -22,6 +33,10 @@ const char* Usage() {
            "  --data-dir DIR       folder of the settings store (else $SHADOWSHOT_DATA_DIR,\n"
            "                       else $XDG_DATA_HOME/shadowshot or ~/.local/share/shadowshot)\n"
            "  --seed S             seed of the random generator\n"
+           "  --window WxH         window size in points (default 540x960)\n"
+           "  --fullscreen         fill the screen\n"
+           "  --screenshot FILE    write the last frame to FILE (PNG) and exit; renders\n"
+           "                       --frames N frames first (default 30)\n"
            "  --help               this text\n";
 }
 
@@ -65,10 +80,34 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, options.window)) {
+                error = "--window needs a size like 540x960, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshot = std::string(v);
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (options.screenshot && options.headless) {
+        error = "--screenshot draws in a window and cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (options.screenshot && options.frames < 0) options.frames = kDefaultScreenshotFrames;
+    if (options.screenshot && options.frames == 0) {
+        error = "--screenshot needs at least one frame";
+        return std::nullopt;
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 namespace app {
 
 struct Options {
@@ -12,8 +14,15 @@ struct Options {
     float frameTime = 1.f / 60.f;    // fixed frame time of headless runs
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
+    glm::ivec2 window{540, 960};     // window size in points
+    bool fullscreen = false;
+    // Writes the last frame to this PNG file and exits after `frames` frames.
+    std::optional<std::string> screenshot;
     bool help = false;
 };
+
+// Frames a screenshot run renders when --frames is not given.
+constexpr int kDefaultScreenshotFrames = 30;
 
 // Parses argv. On a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

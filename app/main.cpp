@@ -1,11 +1,11 @@
-// shadowshot: parses the options, composes the scene and runs the frame loop.
+// shadowshot: parses the options and runs the game in a window or headless.
 #include <cstdio>
+#include <exception>
 #include <string>
 
+#include "app/HeadlessRun.h"
 #include "app/Options.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/TimerService.h"
+#include "app/WindowedRun.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,15 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        engine::Log::Warning("shadowshot > no window yet; running headless");
-        options->headless = true;
+    try {
+        return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "shadowshot: %s\n", failure.what());
+        return 1;
     }
-    engine::TimerService::UseFrameClock(true);
-    engine::Scene scene;
-    const int frames = options->frames < 0 ? 600 : options->frames;
-    for (int i = 0; i < frames; ++i) scene.Frame(options->frameTime);
-    scene.SendApplicationQuit();
-    engine::Log::Info("shadowshot > ran " + std::to_string(frames) + " frames");
-    return 0;
 }

@@ -19,7 +19,7 @@ struct Texture;
 
 enum class RenderMode {
     Opaque,       // lit, depth written
-    Transparent,  // lit, alpha blended back to front, no depth write, both faces
+    Transparent,  // lit, alpha blended back to front, no depth write
     Unlit,        // the colour as it is, depth written; for effects that glow
 };
 

@@ -16,9 +16,9 @@ constexpr float kGravity = 9.81f;
 
 float ParticleRange::Draw() const { return min == max ? min : Random::Range(min, max); }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::Start() {
     lastPosition_ = transform().position();
-    if (playOnAwake) Play();
+    if (playOnAwake && !playing_) Play();
 }
 
 void ParticleSystem::Play() {

@@ -48,6 +48,7 @@ public:
     // --- main settings
     float duration = 1.f;
     bool looping = true;
+    // Plays on the object's first frame unless Play was called before.
     bool playOnAwake = true;
     ParticleRange startLifetime{1.f, 1.f};
     ParticleRange startSpeed{5.f, 5.f};
@@ -89,7 +90,7 @@ public:
     // A particle's position in world space.
     glm::vec3 WorldPosition(const Particle& p) const;
 
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     Bounds bounds() const override;
 

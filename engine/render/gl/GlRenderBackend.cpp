@@ -380,13 +380,13 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     const GlProgram* inUse = &d.colorProgram;
     for (const Impl::Blended& b : d.blended) {
         if (b.renderer->kind() == RendererKind::Mesh) {
             if (inUse != &d.meshProgram) {
                 d.meshProgram.Use();
                 inUse = &d.meshProgram;
+                glEnable(GL_CULL_FACE);
             }
             const Material* material = b.renderer->drawnMaterial().get();
             d.SetMaterial(*material);
@@ -399,6 +399,8 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
             d.colorProgram.Use();
             inUse = &d.colorProgram;
         }
+        // Ribbons and flat effects show from both sides.
+        glDisable(GL_CULL_FACE);
         glBindVertexArray(d.effectArray);
         glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.range.count), GL_UNSIGNED_INT,

@@ -1,0 +1,27 @@
+#pragma once
+// What every run of shadowshot sets up, windowed or headless: the settings
+// store and seed from the options, the scene's systems in frame order, and
+// the first scene.
+#include <memory>
+
+#include "app/Options.h"
+
+namespace engine {
+class AudioBackend;
+class RenderBackend;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+// Opens the settings store in the data folder and seeds the generator.
+void PrepareRun(const Options& options);
+// Adds, in this order: input (BeginFrame), physics (FixedStep), audio and
+// drawing (EndFrame, the interface on top of the scene).
+void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,
+                std::unique_ptr<engine::RenderBackend> render);
+// Registers the content's scenes and builds the first one. Throws what the
+// scene's builder throws.
+void LoadFirstScene(engine::Scene& scene);
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/WindowedRun.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <thread>
+
+#include "app/Composition.h"
+#include "app/PngFile.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GameWindow.h"
+#include "engine/render/gl/GlRenderBackend.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void UpdateScreen(const engine::gl::GameWindow& window) {
+    const glm::ivec2 pixels = window.drawableSize();
+    engine::Screen::SetSize(pixels.x, pixels.y);
+    engine::SdlInput::SetPixelScale(window.pixelScale());
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    engine::gl::WindowSettings settings;
+    settings.size = options.window;
+    settings.fullscreen = options.fullscreen;
+    // The window must outlive the scene: its GL context is the backend's.
+    engine::gl::GameWindow window(settings);
+    engine::Log::Info("shadowshot > drawing with " + window.description());
+    UpdateScreen(window);
+    window.SetListener([](const SDL_Event& event) { engine::SdlInput::HandleEvent(event); });
+
+    PrepareRun(options);
+    engine::Scene scene;
+    scene.MakeActive();
+    AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::make_unique<engine::gl::GlRenderBackend>());
+    LoadFirstScene(scene);
+    engine::RenderSystem& render = *scene.GetSystem<engine::RenderSystem>();
+
+    bool paused = false;
+    int exitCode = 0;
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        const engine::gl::GameWindow::Events events = window.PollEvents();
+        if (events.quit) break;
+        if (events.focusLost && !paused) {
+            paused = true;
+            scene.SendApplicationPause(true);
+        }
+        if (events.focusGained && paused) {
+            paused = false;
+            scene.SendApplicationPause(false);
+        }
+        if (events.resized) UpdateScreen(window);
+
+        scene.Frame(std::chrono::duration<float>(start - last).count());
+        last = start;
+
+        if (options.screenshot && frame + 1 == options.frames) {
+            std::string error;
+            if (WritePng(*options.screenshot, render.backend().ReadPixels(), error)) {
+                engine::Log::Info("shadowshot > wrote " + *options.screenshot);
+            } else {
+                engine::Log::Error("shadowshot > screenshot: " + error);
+                exitCode = 1;
+            }
+        }
+        window.SwapBuffers();
+
+        if (const int fps = engine::Time::targetFrameRate(); fps > 0) {
+            const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    scene.SendApplicationQuit();
+    return exitCode;
+}
+
+}  // namespace app

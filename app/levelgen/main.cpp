@@ -1,0 +1,136 @@
+// levelgen: generates the level records from the level designs and writes the
+// level file the game ships, and can draw each level for the designer.
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "app/levelgen/LevelPicture.h"
+#include "app/levelgen/LevelgenOptions.h"
+#include "content/designs/LevelGeneratorSetup.h"
+#include "content/templates/ContentTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/generator/LevelGenerator.h"
+#include "game/levels/LevelFile.h"
+
+namespace {
+
+// Writes beside the target and renames, so a failed run leaves the old file whole.
+bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
+            error = fmt::format("cannot write '{}'", temp.string());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        error = fmt::format("cannot replace '{}': {}", path.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<levelgen::LevelgenOptions> parsed = levelgen::ParseLevelgenOptions(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "levelgen: %s\n%s", error.c_str(), levelgen::LevelgenUsage());
+        return 2;
+    }
+    const levelgen::LevelgenOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(levelgen::LevelgenUsage(), stdout);
+        return 0;
+    }
+
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    engine::Random::InitState(options.seed);
+    content::RegisterTemplates();
+
+    engine::Scene scene(false);
+    scene.MakeActive();
+    auto* generator = engine::GameObject::Create("LevelGenerator")->AddComponent<game::LevelGenerator>();
+    content::SetUpLevelGenerator(*generator);
+
+    int designProblems = 0;
+    for (size_t d = 0; d < generator->levelDesigns.size(); ++d)
+        for (const std::string& problem : generator->levelDesigns[d].Problems()) {
+            std::fprintf(stderr, "levelgen: design %zu (%s): %s\n", d, generator->levelDesigns[d].levelDesignMat.c_str(),
+                         problem.c_str());
+            ++designProblems;
+        }
+    if (designProblems > 0) {
+        std::fprintf(stderr, "levelgen: the level designs have %d problem(s); nothing generated\n", designProblems);
+        return 1;
+    }
+    if (options.pngDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options.pngDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "levelgen: cannot create the folder '%s': %s\n", options.pngDir->c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+
+    // Entry i of the file is level number i; entry 0 is null.
+    std::vector<std::optional<game::LevelData>> levels(static_cast<size_t>(options.count) + 1);
+    int totalStages = 0, totalEnemies = 0, totalWarnings = 0, shortLevels = 0;
+    for (int number = 1; number <= options.count; ++number) {
+        engine::LogCapture capture;
+        game::LevelData level = generator->GenerateLevel(number, options.max);
+        const int warnings = capture.Count(engine::LogLevel::Warning, "");
+        const bool stopped = capture.Count(engine::LogLevel::Error, "No enemies placed in stage") > 0;
+        const bool isShort = stopped || level.StagesData.empty();
+
+        int enemies = 0;
+        for (const game::StageData& stage : level.StagesData) enemies += static_cast<int>(stage.EnemyCreatures.size());
+        std::printf("level %4d: %zu stage%s, %2d enemies, %d warning%s%s\n", number, level.StagesData.size(),
+                    level.StagesData.size() == 1 ? " " : "s", enemies, warnings, warnings == 1 ? "" : "s",
+                    isShort ? "  SHORT: generation stopped before the planned last stage" : "");
+        totalStages += static_cast<int>(level.StagesData.size());
+        totalEnemies += enemies;
+        totalWarnings += warnings;
+        shortLevels += isShort ? 1 : 0;
+
+        if (options.pngDir) {
+            const std::filesystem::path file =
+                std::filesystem::path(*options.pngDir) / fmt::format("level_{:04}.png", number);
+            if (!levelgen::LevelPicture::WritePng(levelgen::LevelPicture::Draw(level), file, error)) {
+                std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        levels[static_cast<size_t>(number)] = std::move(level);
+    }
+
+    std::printf("levelgen: %d levels (max %d, seed %llu): %d stages, %d enemies, %d warnings, %d short level%s\n",
+                options.count, options.max, static_cast<unsigned long long>(options.seed), totalStages, totalEnemies,
+                totalWarnings, shortLevels, shortLevels == 1 ? "" : "s");
+    if (options.strict && shortLevels > 0) {
+        std::fprintf(stderr, "levelgen: --strict: %d level(s) ended short; the level file is not written\n",
+                     shortLevels);
+        return 1;
+    }
+    if (options.out) {
+        const std::string text = game::LevelFile::Write(levels);
+        if (!WriteFile(*options.out, text, error)) {
+            std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), text.size());
+    }
+    return 0;
+}

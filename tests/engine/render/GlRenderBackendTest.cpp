@@ -1,0 +1,165 @@
+// Draws small scenes through the real OpenGL ES backend in an offscreen
+// window (EGL, no display needed) and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Screen.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GameWindow.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiDrawList.h"
+#include "tests/support/CoreFixture.h"
+
+namespace {
+
+using engine::Material;
+using engine::RenderMode;
+using engine::gl::GlRenderBackend;
+
+constexpr int kSize = 64;
+
+class GlRenderBackendTest : public test::CoreFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            engine::gl::WindowSettings settings;
+            settings.size = {kSize, kSize};
+            settings.hidden = true;
+            window.emplace(settings);
+            backend = new GlRenderBackend();
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << e.what();
+        }
+        render = &scene->AddSystem<engine::RenderSystem>(*scene, std::unique_ptr<GlRenderBackend>(backend), overlay);
+        engine::Screen::SetSize(kSize, kSize);
+        engine::RenderSettings::current() = engine::RenderSettings{};
+        engine::GameObject* eye = engine::GameObject::Create("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
+        camera = eye->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0.f, 0.f, 1.f, 1.f};
+    }
+    void TearDown() override {
+        scene.reset();  // the backend goes with the scene, while the context still exists
+        window.reset();
+    }
+
+    engine::GameObject* Box(glm::vec3 position, glm::vec3 scale, std::shared_ptr<Material> material) {
+        engine::GameObject* box = engine::GameObject::Create("Box");
+        box->transform().SetPosition(position);
+        box->transform().SetLocalScale(scale);
+        box->AddComponent<engine::MeshFilter>(engine::Primitives::Shared(engine::PrimitiveType::Box));
+        box->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+        return box;
+    }
+    engine::Texture Frame() {
+        Step(1);
+        return render->backend().ReadPixels();
+    }
+    // Pixel of a frame, x from the left and y from the top.
+    static glm::ivec4 At(const engine::Texture& frame, int x, int y) {
+        const uint8_t* p = &frame.pixels[(static_cast<size_t>(y) * frame.width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static void ExpectColor(glm::ivec4 actual, glm::ivec3 expected, const char* what, int tolerance = 3) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " channel " << i;
+    }
+
+    std::optional<engine::gl::GameWindow> window;
+    GlRenderBackend* backend = nullptr;
+    engine::RenderSystem* render = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::UiDrawList uiToDraw;
+    engine::RenderSystem::OverlayBuilder overlay = [this](engine::Scene&, glm::ivec2, engine::UiDrawList& out) {
+        out = uiToDraw;
+    };
+};
+
+TEST_F(GlRenderBackendTest, SurfacesFacingTheCameraAreDrawnAndBackFacesAreNot) {
+    Box({0.f, 0.f, 5.f}, glm::vec3(1.f), std::make_shared<Material>("Red", glm::vec4(1, 0, 0, 1), RenderMode::Unlit));
+    engine::Texture frame = Frame();
+    ASSERT_EQ(frame.width, kSize);
+    ExpectColor(At(frame, kSize / 2, kSize / 2), {255, 0, 0}, "box ahead");
+    ExpectColor(At(frame, 1, 1), {0, 0, 255}, "background");
+
+    // From inside a box only its back faces would show.
+    Box({0.f, 0.f, 0.f}, glm::vec3(50.f), std::make_shared<Material>("Shell", glm::vec4(0, 1, 0, 1), RenderMode::Unlit));
+    frame = Frame();
+    ExpectColor(At(frame, 1, 1), {0, 0, 255}, "inside a box");
+}
+
+TEST_F(GlRenderBackendTest, LightingFogAndBlendingShadeAsConfigured) {
+    engine::RenderSettings& look = engine::RenderSettings::current();
+    look.ambientLight = {0.25f, 0.25f, 0.25f, 1.f};
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>()->color = {0.5f, 0.5f, 0.5f, 1.f};  // shining along +Z, into the face we see
+    auto white = std::make_shared<Material>("White");
+    engine::GameObject* box = Box({0.f, 0.f, 5.f}, glm::vec3(1.f), white);
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {191, 191, 191}, "ambient plus full light");
+
+    sun->transform().SetRotation(engine::Euler(0.f, 180.f, 0.f));
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {64, 64, 64}, "lit from behind: ambient only");
+
+    look.fog = true;
+    look.fogColor = {1.f, 1.f, 0.f, 1.f};
+    look.fogStartDistance = 1.f;
+    look.fogEndDistance = 2.f;
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 255, 0}, "past the fog's end");
+    look.fog = false;
+
+    box->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Material>("Glass", glm::vec4(1.f, 1.f, 1.f, 0.5f), RenderMode::Transparent));
+    camera->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {32, 32, 32}, "half-transparent over black", 4);
+}
+
+TEST_F(GlRenderBackendTest, RepeatedMeshAndMaterialDrawAsOneBatchAndHiddenOnesAreCulled) {
+    auto grey = std::make_shared<Material>("Grey");
+    for (int i = 0; i < 100; ++i) Box({(i % 10) - 4.5f, (i / 10) - 4.5f, 20.f}, glm::vec3(0.5f), grey);
+    Box({0.f, 0.f, -10.f}, glm::vec3(1.f), grey);
+    Frame();
+    EXPECT_EQ(backend->stats().meshesDrawn, 100);
+    EXPECT_EQ(backend->stats().drawCalls, 1);
+    EXPECT_EQ(backend->stats().culled, 1);
+}
+
+TEST_F(GlRenderBackendTest, TheSkyGoesFromHorizonToOverhead) {
+    engine::RenderSettings& look = engine::RenderSettings::current();
+    look.skyColor = {0.f, 0.f, 1.f, 1.f};
+    look.horizonColor = {1.f, 1.f, 1.f, 1.f};
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    camera->transform().SetRotation(engine::Euler(-90.f, 0.f, 0.f));  // straight up
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "overhead");
+    camera->transform().SetRotation(engine::Euler(10.f, 0.f, 0.f));  // a little below the horizon
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 255, 255}, "horizon");
+}
+
+TEST_F(GlRenderBackendTest, TheInterfaceIsDrawnOnTopInScreenPixelsWithItsClip) {
+    Box({0.f, 0.f, 8.f}, glm::vec3(10.f), std::make_shared<Material>("Red", glm::vec4(1, 0, 0, 1), RenderMode::Unlit));
+    // A green square over the top-left quarter, clipped to its left half.
+    const float h = kSize / 2.f;
+    uiToDraw.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}},
+                         {{h, 0}, {1, 0}, {0, 1, 0, 1}},
+                         {{h, h}, {1, 1}, {0, 1, 0, 1}},
+                         {{0, h}, {0, 1}, {0, 1, 0, 1}}};
+    uiToDraw.indices = {0, 1, 2, 0, 2, 3};
+    uiToDraw.batches = {{nullptr, 0, 6, {0.f, 0.f, h / 2.f, h}}};
+    const engine::Texture frame = Frame();
+    ExpectColor(At(frame, 4, 4), {0, 255, 0}, "inside the clip, top-left");
+    ExpectColor(At(frame, static_cast<int>(h) - 4, 4), {255, 0, 0}, "outside the clip");
+    ExpectColor(At(frame, 4, kSize - 4), {255, 0, 0}, "bottom-left is below the square");
+}
+
+}  // namespace
