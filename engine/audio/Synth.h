@@ -3,7 +3,7 @@
 // noise, sweeps, placing and joining pieces, a low-pass filter. Pieces are
 // mono sample buffers at AudioClip::kDefaultSampleRate; MakeClip turns the
 // finished buffer into a clip. Deterministic: the same call gives the same
-// samples on every machine. Callable from any thread.
+// samples (noise included, from its seed). Callable from any thread.
 #include <cstdint>
 #include <memory>
 #include <string>
