@@ -25,6 +25,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 namespace {
@@ -125,13 +132,21 @@ void BuildStage(const Palette& palette) {
     }
 }
 
-void BuildCharacters(const Palette& palette) {
+// The objects the interface panel works on.
+struct Controls {
+    DemoSpinner* spinner = nullptr;
+    engine::ParticleSystem* sparks = nullptr;
+};
+
+Controls BuildCharacters(const Palette& palette) {
+    Controls controls;
     // An enemy on patrol with its sight cone sweeping.
     GameObject* enemy = Solid("Enemy", engine::Primitives::Shared(engine::PrimitiveType::Capsule), palette.enemy,
                               {-2.5f, 1.f, 2.f}, {0.8f, 0.5f, 0.8f});
     enemy->transform().SetRotation(engine::Euler(0.f, 60.f, 0.f));
-    enemy->AddComponent<DemoSpinner>()->sweep = 40.f;
-    enemy->GetComponent<DemoSpinner>()->degreesPerSecond = 30.f;
+    controls.spinner = enemy->AddComponent<DemoSpinner>();
+    controls.spinner->sweep = 40.f;
+    controls.spinner->degreesPerSecond = 30.f;
     GameObject* cone = Solid("SightCone", engine::Primitives::Fan(70.f, 5.f, 40), palette.cone, {0.f, -0.45f, 0.f},
                              {1.25f, 1.f, 1.25f}, &enemy->transform());
     cone->GetComponent<engine::MeshFilter>()->mesh()->MarkDynamic();
@@ -202,6 +217,7 @@ void BuildCharacters(const Palette& palette) {
     sparks->gravityModifier = 0.8f;
     sparks->shapeAngle = 20.f;
     sparks->bursts.push_back({0.f, 30});
+    controls.sparks = sparks;
 
     GameObject* title = GameObject::Create("Title");
     title->transform().SetPosition({0.f, 3.2f, 5.f});
@@ -210,6 +226,76 @@ void BuildCharacters(const Palette& palette) {
     text->characterSize = 0.9f;
     text->color = {1.f, 1.f, 1.f, 1.f};
     text->billboard = true;
+    return controls;
+}
+
+// An interface object: a rectangle anchored in its parent, placed in
+// interface units (the canvas is 1080 wide).
+GameObject* Panel(const char* name, engine::Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                  glm::vec2 position, glm::vec2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+engine::Image* Fill(GameObject* object, const char* sprite, glm::vec4 color) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(engine::Sprites::Get(sprite));
+    image->SetType(engine::Image::Type::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* Label(GameObject* object, const char* text, float size) {
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A panel along the bottom of the screen: a button that throws a burst of
+// sparks and counts its presses, and a slider for the sight cone's speed.
+void BuildInterface(const Controls& controls) {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    engine::Transform& canvas = root->transform();
+
+    GameObject* panel = Panel("DemoPanel", canvas, {0.f, 0.f}, {1.f, 0.f}, {0.f, 190.f}, {-80.f, 300.f});
+    Fill(panel, "panel", {0.08f, 0.10f, 0.18f, 0.78f});
+    Label(Panel("Caption", panel->transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -45.f}, {0.f, 70.f}),
+          "Burst the sparks, set the sweep", 40.f);
+
+    GameObject* press = Panel("BurstButton", panel->transform(), {0.f, 0.f}, {0.f, 0.f}, {230.f, 110.f}, {380.f, 130.f});
+    auto* button = press->AddComponent<engine::Button>();
+    button->SetTargetGraphic(Fill(press, "panel", {0.96f, 0.55f, 0.20f, 1.f}));
+    engine::Text* count = Label(Panel("Label", press->transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}),
+                                "Burst", 48.f);
+    auto presses = std::make_shared<int>(0);
+    engine::ParticleSystem* sparks = controls.sparks;
+    button->onClick.AddListener([sparks, count, presses] {
+        sparks->Emit(40);
+        count->SetText("Burst x" + std::to_string(++*presses));
+    });
+
+    GameObject* track = Panel("SweepSlider", panel->transform(), {1.f, 0.f}, {1.f, 0.f}, {-270.f, 110.f}, {420.f, 40.f});
+    Fill(track, "panel", {0.25f, 0.28f, 0.38f, 1.f});
+    auto* slider = track->AddComponent<engine::Slider>();
+    GameObject* fill = Panel("Fill", track->transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Fill(fill, "panel", {0.35f, 0.80f, 1.f, 1.f})->SetRaycastTarget(false);
+    GameObject* handle = Panel("Handle", track->transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
+    slider->SetTargetGraphic(Fill(handle, "circle", {1.f, 1.f, 1.f, 1.f}));
+    slider->SetFillRect(fill->GetComponent<engine::RectTransform>());
+    slider->SetHandleRect(handle->GetComponent<engine::RectTransform>());
+    slider->SetRange(0.f, 120.f);
+    slider->SetValue(controls.spinner->degreesPerSecond);
+    DemoSpinner* spinner = controls.spinner;
+    slider->onValueChanged.AddListener([spinner](float speed) { spinner->degreesPerSecond = speed; });
 }
 
 }  // namespace
@@ -220,7 +306,7 @@ void BuildDemoScene(engine::Scene& scene) {
     const Palette palette;
     BuildCameraAndLight();
     BuildStage(palette);
-    BuildCharacters(palette);
+    BuildInterface(BuildCharacters(palette));
 }
 
 void RegisterDemoScene() { engine::SceneLoader::Register(kDemoSceneName, BuildDemoScene); }

@@ -1,9 +1,18 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DateTimeText.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/economy/AchievementsManager.h"
+#include "game/economy/MissionsManager.h"
+#include "game/flow/MainThreadManager.h"
 #include "game/flow/PlayerDataJson.h"
+#include "game/levels/LevelsManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/CameraManager.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -42,10 +51,42 @@ void GameManager::Awake() {
     saveListener_ = OnGameDataChanged.Add([this] { HandleGameDataChanged(); });
 }
 
+void GameManager::OnEnable() {
+    // The level is built behind the loading screen; a failure reaches the
+    // task's handler, which logs it.
+    startUp_ = StartUp();
+}
+
+engine::Task<void> GameManager::StartUp() {
+    if (MainThreadManager::Instance)
+        co_await MainThreadManager::Instance->TaskRunner(InitializeGame());
+    else
+        co_await InitializeGame();
+}
+
+engine::Task<void> GameManager::InitializeGame() {
+    // Runs to its end at once: the returned task is already complete (or failed).
+    try {
+        if (gameState() != GameState::lobby) SetGameState(GameState::lobby);
+        if (LevelsManager::Instance) LevelsManager::Instance->LoadLevel(playerData.Level());
+    } catch (...) {
+        engine::Log::Exception("GameManager > InitializeGame", std::current_exception());
+        throw;
+    }
+    co_return;
+}
+
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(60);
+    cameraManager = CameraManager::Instance;
+    soundManager = SoundManager::Instance;
+    levelsManager = LevelsManager::Instance;
+    achievementsManager = AchievementsManager::Instance;
+    missionsManager = MissionsManager::Instance;
+    uIManager = UIManager::Instance;
     // Saves the record (the default one on a first launch) and refreshes the displays.
     OnGameDataChanged.Invoke();
+    if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
 }
 
 void GameManager::OnDestroy() {

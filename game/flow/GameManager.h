@@ -6,9 +6,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "game/flow/PlayerData.h"
 
 namespace game {
+
+class CameraManager;
+class SoundManager;
+class LevelsManager;
+class AchievementsManager;
+class MissionsManager;
+class UIManager;
 
 class GameManager : public engine::Component {
 public:
@@ -16,6 +24,14 @@ public:
 
     // Set when a GameManager is created; a later one replaces it.
     static inline GameManager* Instance = nullptr;
+
+    // Fetched from their Instance on the first frame.
+    CameraManager* cameraManager = nullptr;
+    SoundManager* soundManager = nullptr;
+    LevelsManager* levelsManager = nullptr;
+    AchievementsManager* achievementsManager = nullptr;
+    MissionsManager* missionsManager = nullptr;
+    UIManager* uIManager = nullptr;
 
     GameState gameState() const { return _gameState; }
     void SetGameState(GameState state);
@@ -31,8 +47,11 @@ public:
     // Writes the record under "gameData" and saves the store to disk.
     void SaveGameData();
     void HandleGameDataChanged() { SaveGameData(); }
+    // Returns to the lobby and builds the player's level; returns a completed task.
+    engine::Task<void> InitializeGame();
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -40,7 +59,10 @@ public:
 
 private:
     GameState _gameState = GameState::lobby;
+    engine::Task<void> StartUp();
+    engine::Task<void> startUp_;
     engine::Event<>::Id saveListener_ = 0;
+
 };
 
 }  // namespace game

@@ -169,6 +169,9 @@ public:
 
     static void AddEnemyCreatures(StageData& stageData, const std::vector<std::string>& templates,
                                   std::vector<glm::vec3>& placedItems, int count, float minDist);
+    // Fills the stage graph's missing links, then maps each node's PosKey to
+    // its neighbours' positions (a later node with the same key wins).
+    static NeighbourTable BuildNeighbourTable(StageData& stageData);
     // Patterns "I", "L", "U", "C", "J"; any other gives none.
     static std::optional<Path> GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,
                                                        const NeighbourTable& graphDict, bool leftTurn,

@@ -42,16 +42,7 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
     const std::vector<glm::vec3> starts = SelectSpacedPositions(
         stageData.walkableWaypoints, n, 0.8f * minDist, [](const glm::vec3& p) { return p; }, &placedItems);
 
-    bool linksMissing = false;
-    for (const auto& node : stageData.waypointGraph)
-        if (node->connectedPoints.empty() && !node->connectedIndices.empty()) linksMissing = true;
-    if (linksMissing) stageData.RebuildGraph();
-    NeighbourTable table;
-    for (const auto& node : stageData.waypointGraph) {
-        std::vector<glm::vec3>& neighbours = table[PosKey(node->position, PosKeyGrid)];
-        neighbours.clear();  // a later node with the same key wins
-        for (const WaypointNode* linked : node->connectedPoints) neighbours.push_back(linked->position);
-    }
+    const NeighbourTable table = BuildNeighbourTable(stageData);
 
     const float pathMinDist = std::max(0.3f * minDist, 0.1f);
     std::vector<Path> accepted;
@@ -115,6 +106,20 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
     if (placed < count)
         engine::Log::Warning(fmt::format(
             "Placed {0}/{1} enemies. Consider increasing waypoint density or relaxing minDist.", placed, count));
+}
+
+LevelGenerator::NeighbourTable LevelGenerator::BuildNeighbourTable(StageData& stageData) {
+    bool linksMissing = false;
+    for (const auto& node : stageData.waypointGraph)
+        if (node->connectedPoints.empty() && !node->connectedIndices.empty()) linksMissing = true;
+    if (linksMissing) stageData.RebuildGraph();
+    NeighbourTable table;
+    for (const auto& node : stageData.waypointGraph) {
+        std::vector<glm::vec3>& neighbours = table[PosKey(node->position, PosKeyGrid)];
+        neighbours.clear();
+        for (const WaypointNode* linked : node->connectedPoints) neighbours.push_back(linked->position);
+    }
+    return table;
 }
 
 std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,

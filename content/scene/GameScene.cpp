@@ -1,0 +1,122 @@
+#include "content/scene/GameScene.h"
+
+#include "content/audio/SoundBank.h"
+#include "content/scene/LoadingScreen.h"
+#include "content/templates/ContentTemplates.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "game/economy/AchievementsManager.h"
+#include "game/economy/MissionsManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainThreadManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/ObjectsManager.h"
+#include "game/player/Player.h"
+#include "game/services/AdsManager.h"
+#include "game/services/CameraManager.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/UIManager.h"
+#include "game/visuals/StarrySkyController.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+GameObject& Root(const char* name) { return *GameObject::Create(name); }
+
+// The managers that survive scene loads come first: a reload builds them
+// again and the copies remove themselves.
+void BuildPersistentManagers(const GameSceneSettings& settings) {
+    GameObject& threads = Root("MainThreadManager");
+    // Authored references are in place before the manager is enabled.
+    threads.SetActive(false);
+    auto* mainThread = threads.AddComponent<game::MainThreadManager>();
+    LoadingScreen loading = BuildLoadingScreen(threads);
+    mainThread->LoadingUI = loading.root;
+    mainThread->Loading_ProgressBar = loading.progressBar;
+    loading.root->SetActive(false);
+    threads.SetActive(true);
+
+    Root("SceneManager").AddComponent<game::SceneManager>();
+
+    GameObject& levelsObject = Root("LevelsManager");
+    auto* levels = levelsObject.AddComponent<game::LevelsManager>();
+    if (levels == game::LevelsManager::Instance) {
+        levels->levels.Open(settings.levelFile);
+        levels->CoinTemp_Template = "Coin";
+    }
+
+    GameObject& soundObject = Root("SoundManager");
+    soundObject.SetActive(false);
+    auto* music = soundObject.AddComponent<engine::AudioSource>();
+    music->SetPlayOnAwake(false);
+    music->SetLoop(true);
+    auto* sound = soundObject.AddComponent<game::SoundManager>();
+    sound->musicSource = music;
+    soundObject.SetActive(true);
+
+    Root("AdsManager").AddComponent<game::AdsManager>();
+}
+
+void BuildCameraRig() {
+    GameObject& rig = Root("CameraRig");
+    rig.transform().SetPosition({0.f, 15.f, -15.f});
+    rig.AddComponent<game::CameraManager>();
+    GameObject* cameraObject = GameObject::Create("Main Camera", &rig.transform());
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    // Looks down at the target from the rig's offset of (0, 15, -15).
+    cameraObject->transform().SetLocalRotation(engine::Euler(45.f, 0.f, 0.f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 60.f;
+    camera->farClipPlane = 400.f;
+    cameraObject->AddComponent<engine::AudioListener>();
+
+    GameObject& sun = Root("Directional Light");
+    sun.transform().SetRotation(engine::Euler(55.f, -30.f, 0.f));
+    sun.AddComponent<engine::Light>();
+
+    GameObject& sky = Root("Sky");
+    auto* controller = sky.AddComponent<game::StarrySkyController>();
+    controller->starrySkyMaterial = std::make_shared<engine::Material>("StarrySky");
+    auto& look = engine::RenderSettings::current();
+    look.fog = true;
+    look.fogStartDistance = 40.f;
+    look.fogEndDistance = 160.f;
+}
+
+}  // namespace
+
+void RegisterGameScene(const GameSceneSettings& settings) {
+    static bool contentReady = false;
+    if (!contentReady) {
+        RegisterTemplates();
+        RegisterSounds();
+        contentReady = true;
+    }
+    engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
+        BuildPersistentManagers(settings);
+        // The builder points the camera at stage 0 and colours the sky: both exist first.
+        BuildCameraRig();
+        Root("ObjectsManager").AddComponent<game::ObjectsManager>();
+        Root("Player").AddComponent<game::Player>();
+        Root("MissionsManager").AddComponent<game::MissionsManager>();
+        Root("AchievementsManager").AddComponent<game::AchievementsManager>();
+        // The game manager builds the level when it is enabled; the interface
+        // manager subscribes to it when it is created, so it comes after.
+        GameObject& gameObject = Root("GameManager");
+        gameObject.AddComponent<game::GameManager>();
+        Root("UIManager").AddComponent<game::UIManager>();
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+// The real game scene, headless: a fresh clock and a temporary data folder,
+// the engine systems on null backends, the game scene built from a level
+// file, and frames stepped at a fixed time.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "game/levels/LevelData.h"
+#include "tests/support/TempDir.h"
+
+namespace test {
+
+class GameHarness {
+public:
+    // Writes `levels` as the level file and builds the scene.
+    explicit GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel = -1);
+    ~GameHarness();
+
+    void Step(int frames = 1, float dt = 1.f / 60.f);
+    engine::Scene& scene() { return *scene_; }
+    const std::filesystem::path& dataDir() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+// A small hand-made level of `stages` stages using the content's templates:
+// walls, doors, enemies with paths, a hostage, a camera, an alarm, a hiding
+// spot and a barrel in each stage.
+game::LevelData SampleLevel(int id, int stages);
+
+}  // namespace test
