@@ -112,7 +112,8 @@ glm::vec2 ScrollRect::ClampOffset() const {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!content_) return;
     glm::vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.position, local)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.pressPosition, local)) return;
     pointerStart_ = local;
     contentStart_ = ContentBounds().min();
     velocity_ = glm::vec2(0.f);
