@@ -14,6 +14,9 @@ namespace engine {
 class Collider;
 
 struct BodyProxy {
+    // The shape of a body of no part or of several; a body of one part uses
+    // that part's shape directly, centred on the body, so that Bullet's
+    // continuous collision detection (convex shapes only) works for it.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> parts;     // solid colliders, in compound child order
@@ -27,6 +30,11 @@ struct BodyProxy {
     bool moved = true;
     std::optional<glm::vec3> movePosition;  // MovePosition / MoveRotation for the next step
     std::optional<glm::quat> moveRotation;
+
+    // Pose of a part in the body's frame.
+    btTransform PartPose(int part) const {
+        return compound ? compound->getChildTransform(part) : btTransform::getIdentity();
+    }
 };
 
 }  // namespace engine

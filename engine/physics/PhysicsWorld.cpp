@@ -71,6 +71,9 @@ PhysicsWorld::Impl::Impl()
     // Static objects are refreshed by Sync when they move, so Bullet only
     // needs to recompute the boxes of the bodies it simulates.
     world.setForceUpdateAllAabbs(false);
+    // Push overlapping bodies apart without giving them speed, so a ball
+    // stopped by a wall stays stopped instead of drifting back off it.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -97,7 +100,7 @@ btTransform PhysicsWorld::Impl::BulletPose(const Collider& collider) {
     const ColliderProxy& proxy = *collider.proxy_;
     if (proxy.object) return proxy.object->getWorldTransform();
     const BodyProxy& body = *proxy.body->proxy_;
-    return body.body->getWorldTransform() * body.compound->getChildTransform(proxy.part);
+    return body.body->getWorldTransform() * body.PartPose(proxy.part);
 }
 
 bool PhysicsWorld::Impl::Moved(const Collider& collider) {
@@ -188,7 +191,7 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
         }
         // The part moved with its body (nothing to do) or on its own (rebuild).
         btTransform local = toBody * VolumePose(*part);
-        const btTransform& known = proxy.compound->getChildTransform(partProxy.part);
+        btTransform known = proxy.PartPose(partProxy.part);
         if ((local.getOrigin() - known.getOrigin()).length2() > btScalar(1e-10) ||
             ((local.getRotation() - known.getRotation()).length2() > btScalar(1e-10) &&
              (local.getRotation() + known.getRotation()).length2() > btScalar(1e-10)))

@@ -23,7 +23,7 @@ btScalar BoxVolume(const btCollisionShape& shape) {
     return std::max(size.x() * size.y() * size.z(), btScalar(1e-9));
 }
 
-// Half the thinnest extent of a part: how far it may travel in a step before
+// Half the thinnest extent of a shape: how far it may travel in a step before
 // it could pass through something.
 btScalar InnerRadius(const btCollisionShape& shape) {
     btVector3 min, max;
@@ -188,9 +188,8 @@ void PhysicsWorld::Impl::BuildBody(Rigidbody& body) {
     btTransform objectPose = ObjectPose(transform);
     btTransform toObject = objectPose.inverse();
 
-    proxy.compound = std::make_unique<btCompoundShape>();
-    std::vector<btScalar> masses;
-    btScalar totalVolume = 0;
+    // Each part's pose in the object's frame, with its shape made current.
+    std::vector<btTransform> poses;
     for (size_t i = 0; i < proxy.parts.size(); ++i) {
         Collider& part = *proxy.parts[i];
         ColliderProxy& partProxy = *part.proxy_;
@@ -203,25 +202,42 @@ void PhysicsWorld::Impl::BuildBody(Rigidbody& body) {
         }
         partProxy.stamp = partTransform.changeStamp();
         partProxy.part = static_cast<int>(i);
-        proxy.compound->addChildShape(toObject * VolumePose(part), partProxy.shape.get());
-        masses.push_back(BoxVolume(*partProxy.shape));
-        totalVolume += masses.back();
+        poses.push_back(toObject * VolumePose(part));
     }
 
     btScalar mass = body.isKinematic() ? 0 : body.mass();
-    btVector3 inertia(mass, mass, mass);
-    proxy.principal.setIdentity();
-    if (!proxy.parts.empty()) {
-        for (btScalar& m : masses) m *= body.mass() / totalVolume;
-        proxy.compound->calculatePrincipalAxisTransform(masses.data(), proxy.principal, inertia);
-        btTransform toPrincipal = proxy.principal.inverse();
-        for (int i = 0; i < proxy.compound->getNumChildShapes(); ++i)
-            proxy.compound->updateChildTransform(i, toPrincipal * proxy.compound->getChildTransform(i), false);
-        proxy.compound->recalculateLocalAabb();
+    btVector3 inertia(0, 0, 0);
+    btCollisionShape* shape = nullptr;
+    proxy.compound.reset();
+    if (proxy.parts.size() == 1) {
+        proxy.principal = poses.front();
+        shape = proxy.parts.front()->proxy_->shape.get();
+        shape->calculateLocalInertia(body.mass(), inertia);
+    } else {
+        proxy.compound = std::make_unique<btCompoundShape>();
+        std::vector<btScalar> masses;
+        btScalar totalVolume = 0;
+        for (size_t i = 0; i < proxy.parts.size(); ++i) {
+            proxy.compound->addChildShape(poses[i], proxy.parts[i]->proxy_->shape.get());
+            masses.push_back(BoxVolume(*proxy.parts[i]->proxy_->shape));
+            totalVolume += masses.back();
+        }
+        proxy.principal.setIdentity();
+        // With no part the body turns like a unit ball.
+        inertia = btVector3(1, 1, 1) * body.mass() * btScalar(0.4);
+        if (!proxy.parts.empty()) {
+            for (btScalar& m : masses) m *= body.mass() / totalVolume;
+            proxy.compound->calculatePrincipalAxisTransform(masses.data(), proxy.principal, inertia);
+            btTransform toPrincipal = proxy.principal.inverse();
+            for (int i = 0; i < proxy.compound->getNumChildShapes(); ++i)
+                proxy.compound->updateChildTransform(i, toPrincipal * poses[static_cast<size_t>(i)], false);
+            proxy.compound->recalculateLocalAabb();
+        }
+        shape = proxy.compound.get();
     }
     if (body.isKinematic()) inertia.setZero();
 
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, proxy.compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     if (!proxy.parts.empty()) {
         info.m_friction = proxy.parts.front()->friction();
         info.m_restitution = proxy.parts.front()->bounciness();
@@ -236,10 +252,8 @@ void PhysicsWorld::Impl::BuildBody(Rigidbody& body) {
     if (body.isKinematic()) {
         rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.setActivationState(DISABLE_DEACTIVATION);
-    } else if (!proxy.parts.empty()) {
-        btScalar inner = BT_LARGE_FLOAT;
-        for (int i = 0; i < proxy.compound->getNumChildShapes(); ++i)
-            inner = std::min(inner, InnerRadius(*proxy.compound->getChildShape(i)));
+    } else if (proxy.parts.size() == 1) {
+        btScalar inner = InnerRadius(*shape);
         rb.setCcdMotionThreshold(inner);
         rb.setCcdSweptSphereRadius(inner * btScalar(0.9));
     }

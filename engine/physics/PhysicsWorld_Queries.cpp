@@ -158,6 +158,8 @@ Collider* Impl::Resolve(const btCollisionObject* object, int part) {
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
     const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->proxy_->parts;
+    // A body of one part has no compound shape, so Bullet reports no index.
+    if (part < 0 && parts.size() == 1) return parts.front();
     return part >= 0 && part < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(part)] : nullptr;
 }
 
