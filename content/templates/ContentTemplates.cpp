@@ -1,6 +1,7 @@
 #include "content/templates/ContentTemplates.h"
 
 #include "content/templates/EnemyKinds.h"
+#include "content/templates/GameLayers.h"
 #include "content/templates/Materials.h"
 #include "content/templates/PropTemplates.h"
 #include "content/templates/ShellTemplates.h"
@@ -8,6 +9,7 @@
 namespace content {
 
 void RegisterTemplates() {
+    RegisterLayers();
     RegisterMaterials();
     RegisterShellTemplates();
     RegisterPropTemplates();

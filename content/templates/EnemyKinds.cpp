@@ -1,5 +1,6 @@
 #include "content/templates/EnemyKinds.h"
 
+#include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -33,6 +34,7 @@ const EnemyKind kKinds[] = {
 
 void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
     root.SetTag("EnemyCreature");
+    AddCapsule(root, kEnemyLayer, kind.bodyWidth / 2, kind.bodyHeight + 0.45f, {0, (kind.bodyHeight + 0.45f) / 2, 0});
     auto& enemy = *root.AddComponent<game::EnemyCreature>();
     enemy.creatureCharacter = kind.character;
     enemy.coinsCount = kind.coinsCount;

@@ -1,6 +1,9 @@
 #include "content/templates/Parts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +38,33 @@ engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shap
     auto* renderer = part->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(engine::Materials::Get(material));
     return renderer;
+}
+
+engine::BoxCollider* AddBox(engine::GameObject& object, int layer, glm::vec3 size, glm::vec3 center, bool trigger) {
+    object.SetLayer(layer);
+    auto* box = object.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(center);
+    box->SetTrigger(trigger);
+    return box;
+}
+
+engine::SphereCollider* AddSphere(engine::GameObject& object, int layer, float radius, glm::vec3 center, bool trigger) {
+    object.SetLayer(layer);
+    auto* sphere = object.AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->SetCenter(center);
+    sphere->SetTrigger(trigger);
+    return sphere;
+}
+
+engine::CapsuleCollider* AddCapsule(engine::GameObject& object, int layer, float radius, float height, glm::vec3 center) {
+    object.SetLayer(layer);
+    auto* capsule = object.AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(radius);
+    capsule->SetHeight(height);
+    capsule->SetCenter(center);
+    return capsule;
 }
 
 engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, glm::vec3 localPosition) {

@@ -6,8 +6,11 @@
 #include <string>
 
 namespace engine {
+class BoxCollider;
+class CapsuleCollider;
 class GameObject;
 class MeshRenderer;
+class SphereCollider;
 }  // namespace engine
 
 namespace content {
@@ -20,6 +23,11 @@ enum class Shape { Box, Cylinder, Sphere, Capsule, Cone };
 engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shape shape, glm::vec3 size,
                               glm::vec3 localPosition, const char* material,
                               glm::quat localRotation = glm::quat(1.f, 0.f, 0.f, 0.f));
+// Collision volumes on `object`, which is put on `layer`.
+engine::BoxCollider* AddBox(engine::GameObject& object, int layer, glm::vec3 size, glm::vec3 center, bool trigger = false);
+engine::SphereCollider* AddSphere(engine::GameObject& object, int layer, float radius, glm::vec3 center,
+                                  bool trigger = false);
+engine::CapsuleCollider* AddCapsule(engine::GameObject& object, int layer, float radius, float height, glm::vec3 center);
 // An empty child used as a point (mount, muzzle, placement).
 engine::GameObject& AddPoint(engine::GameObject& parent, std::string name, glm::vec3 localPosition);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -20,6 +21,7 @@ using engine::Templates;
 void RegisterPropTemplates() {
     Templates::Register("SecurityCamera", [](GameObject& root) {
         auto& camera = *root.AddComponent<game::SecurityCameraTemp>();
+        AddBox(root, kObjectLayer, {0.45f, 0.45f, 1.f}, {0, -0.1f, 0.4f});
         camera.myRenderers.push_back(AddPart(root, "Mount", Shape::Box, {0.35f, 0.35f, 0.35f}, {0, 0, 0}, "Design_Meadow"));
         GameObject& head = AddPoint(root, "Head", {0, -0.1f, 0.25f});
         camera.myRenderers.push_back(AddPart(head, "Body", Shape::Box, {0.45f, 0.4f, 0.8f}, {0, 0, 0.2f}, "Design_Meadow"));
@@ -29,6 +31,7 @@ void RegisterPropTemplates() {
     });
     Templates::Register("Alarm_Lamp", [](GameObject& root) {
         root.AddComponent<game::AlarmTemp>();
+        AddBox(root, kObjectLayer, {0.5f, 2.8f, 0.5f}, {0, 1.4f, 0});
         AddPart(root, "Pole", Shape::Cylinder, {0.16f, 2.4f, 0.16f}, {0, 1.2f, 0}, "Prop_Metal");
         AddPart(root, "Base", Shape::Cylinder, {0.5f, 0.12f, 0.5f}, {0, 0.06f, 0}, "Prop_Dark");
         AddPart(root, "Lamp", Shape::Sphere, {0.5f, 0.4f, 0.5f}, {0, 2.55f, 0}, "Alarm_Off");
@@ -36,6 +39,7 @@ void RegisterPropTemplates() {
     Templates::Register("Hostage_Cage", [](GameObject& root) {
         root.SetTag("Hostage");
         root.AddComponent<game::HostageNPC>();
+        AddCapsule(root, kHostageLayer, 0.8f, 2.2f, {0, 1.1f, 0});
         GameObject& body = AddPoint(root, "Hostage", {0, 0, 0});
         AddPart(body, "Body", Shape::Capsule, {0.6f, 1.3f, 0.6f}, {0, 0.65f, 0}, "Hostage_Body");
         AddPart(body, "Head", Shape::Sphere, {0.45f, 0.45f, 0.45f}, {0, 1.5f, 0}, "Enemy_Skin");
@@ -50,6 +54,7 @@ void RegisterPropTemplates() {
     });
     Templates::Register("HidingSpot", [](GameObject& root) {
         root.AddComponent<game::HideSpotTemp>();
+        AddSphere(root, kHideSpotLayer, 1.3f, {0, 1.f, 0}, true);
         AddPart(root, "Bush", Shape::Sphere, {2.2f, 1.6f, 2.2f}, {0, 0.7f, 0}, "Prop_Leaf");
         AddPart(root, "BushTop", Shape::Sphere, {1.4f, 1.2f, 1.4f}, {0.3f, 1.4f, -0.2f}, "Prop_Leaf");
         GameObject& smoke = AddPoint(root, "Smoke", {0, 1.0f, 0});
@@ -59,16 +64,19 @@ void RegisterPropTemplates() {
     Templates::Register("Barrel_Explosive", [](GameObject& root) {
         root.SetTag("ExploadObject");
         root.AddComponent<game::ExploadingTemp>();
+        AddCapsule(root, kObjectLayer, 0.45f, 1.3f, {0, 0.65f, 0});
         AddPart(root, "Barrel", Shape::Cylinder, {0.9f, 1.3f, 0.9f}, {0, 0.65f, 0}, "Prop_Barrel");
         AddPart(root, "Band", Shape::Cylinder, {0.94f, 0.18f, 0.94f}, {0, 0.85f, 0}, "Prop_Hazard");
         AddPart(root, "Lid", Shape::Cylinder, {0.7f, 0.06f, 0.7f}, {0, 1.32f, 0}, "Prop_Dark");
     });
     Templates::Register("Coin", [](GameObject& root) {
+        AddSphere(root, kCoinLayer, 0.3f, {0, 0, 0}, true);
         AddPart(root, "Coin", Shape::Cylinder, {0.5f, 0.1f, 0.5f}, {0, 0, 0}, "Coin_Gold",
                 glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0)));
     });
     Templates::Register("Enemy_Shot", [](GameObject& root) {
         root.SetTag("E_Shot");
+        AddSphere(root, kEnemyShotLayer, 0.15f, {0, 0, 0}, true);
         AddPart(root, "Bullet", Shape::Sphere, {0.25f, 0.25f, 0.45f}, {0, 0, 0}, "Enemy_Shot");
     });
 }

@@ -1,5 +1,6 @@
 #include "content/templates/ShellTemplates.h"
 
+#include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -28,6 +29,7 @@ constexpr WallLook kInside{2.4f, 0.35f};
 
 void SolidWall(GameObject& root, WallLook look, bool cameraMount) {
     root.SetTag("BlockWall");
+    AddBox(root, kWallLayer, {kWallLength, look.height, look.thickness}, {0, look.height / 2, 0});
     auto& wall = *root.AddComponent<game::WallTemp>();
     wall.myRenderer = AddPart(root, "Wall", Shape::Box, {kWallLength, look.height, look.thickness},
                               {0, look.height / 2, 0}, "Design_Meadow");
@@ -51,21 +53,29 @@ void GlassWall(GameObject& root, WallLook look) {
     AddPart(root, "Lintel", Shape::Box, {kWallLength, lintel, look.thickness}, {0, look.height - lintel / 2, 0},
             "Prop_Dark");
     const float paneHeight = look.height - sill - lintel;
+    AddBox(root, kWallLayer, {kWallLength, sill, look.thickness}, {0, sill / 2, 0});
     for (float x : {-kWallLength / 2 + 0.15f, kWallLength / 2 - 0.15f})
         AddPart(root, "Post", Shape::Box, {0.3f, paneHeight, look.thickness}, {x, sill + paneHeight / 2, 0}, "Prop_Dark");
     GameObject& pane = AddPoint(root, "GlassPane", {0, sill + paneHeight / 2, 0});
     pane.SetTag("Glass");
+    AddBox(pane, kGlassLayer, {kWallLength, paneHeight, look.thickness}, {0, 0, 0});
     AddPart(pane, "Pane", Shape::Box, {kWallLength - 0.6f, paneHeight, 0.12f}, {0, 0, 0}, "Glass");
     wall.destroyAbleObject = &pane;
 }
 
 void Door(GameObject& root, bool pipe) {
     auto& door = *root.AddComponent<game::DoorTemp>();
+    root.SetLayer(kDoorLayer);
     // Frame posts at both ends of the 4-unit slot; the opening between them is 2.8 wide.
     for (float x : {-1.7f, 1.7f})
         door.myRenderers.push_back(AddPart(root, "Post", Shape::Box, {0.6f, 3.0f, 0.6f}, {x, 1.5f, 0}, "Design_Meadow"));
     door.myRenderers.push_back(AddPart(root, "Lintel", Shape::Box, {4.0f, 0.5f, 0.6f}, {0, 2.75f, 0}, "Design_Meadow"));
+    for (float x : {-1.7f, 1.7f}) {
+        GameObject& post = AddPoint(root, "PostVolume", {x, 0, 0});
+        AddBox(post, kWallLayer, {0.6f, 3.0f, 0.6f}, {0, 1.5f, 0});
+    }
     GameObject& panel = AddPoint(root, "DoorPanel", {0, 1.25f, 0});
+    AddBox(panel, kWallLayer, {2.8f, 2.5f, 0.3f}, {0, 0, 0});
     AddPart(panel, "Panel", Shape::Box, {2.8f, 2.5f, 0.2f}, {0, 0, 0}, pipe ? "Prop_Metal" : "Prop_Wood");
     AddPart(panel, "Stripe", Shape::Box, {2.8f, 0.2f, 0.22f}, {0, -0.6f, 0}, "Prop_Hazard");
     GameObject& placement = AddPoint(root, "PlayerPlacement", {0, 0, -2.0f});
@@ -75,6 +85,8 @@ void Door(GameObject& root, bool pipe) {
     GameObject& pipeDoor = AddPoint(placement, "Pipe", {0, 0, 0});
     AddPart(pipeDoor, "PipeRing", Shape::Cylinder, {1.4f, 0.3f, 1.4f}, {0, 0.15f, 0}, "Prop_Metal");
     AddPart(pipeDoor, "PipeHole", Shape::Cylinder, {1.0f, 0.32f, 1.0f}, {0, 0.16f, 0}, "Prop_Dark");
+    // Catches the shot at the finish; its centre is moved to the placement point at run time.
+    AddBox(root, kDoorLayer, {2.4f, 3.f, 2.4f}, {0, 1.5f, -2.0f}, true);
     GameObject& arrow = AddPoint(root, "Arrow", {0, 3.6f, 0});
     AddPart(arrow, "ArrowHead", Shape::Cone, {0.8f, 0.8f, 0.8f}, {0, 0, 0}, "Prop_Hazard",
             glm::angleAxis(glm::radians(180.f), glm::vec3(1, 0, 0)));
@@ -83,6 +95,7 @@ void Door(GameObject& root, bool pipe) {
 
 void Scenery(GameObject& root, int kind) {
     root.SetTag("Background");
+    AddBox(root, kBackgroundLayer, {2.5f, 3.f, 2.5f}, {0, 1.5f, 0});
     switch (kind) {
         case 0:
             AddPart(root, "Rock", Shape::Sphere, {3.2f, 1.8f, 2.6f}, {0, 0.5f, 0}, "Prop_Rock");
@@ -109,8 +122,13 @@ void RegisterShellTemplates() {
     });
     Templates::Register("DownGround", [](GameObject& root) {
         // Unit footprint of 2 x 2: the record scales it by (tiles x, 200, tiles z).
-        root.AddComponent<game::DownGroundTemp>()->myRenderer =
-            AddPart(root, "Ground", Shape::Box, {2.f, 0.001f, 2.f}, {0, -0.0005f, 0}, "Design_Meadow");
+        auto* ground = root.AddComponent<game::DownGroundTemp>();
+        ground->myRenderer = AddPart(root, "Ground", Shape::Box, {2.f, 0.001f, 2.f}, {0, -0.0005f, 0}, "Design_Meadow");
+        // The volume reaches 4 units above the floor once scaled by 200: scenery
+        // standing on the stage overlaps it. It only answers queries.
+        ground->boxVolume = AddBox(root, kGroundLayer, {2.f, 0.02f, 2.f}, {0, 0.0105f, 0}, true);
+        GameObject& floor = AddPoint(root, "Floor", {0, 0, 0});
+        AddBox(floor, kGroundLayer, {2.f, 0.001f, 2.f}, {0, -0.0005f, 0});
     });
     Templates::Register("Wall_Outside", [](GameObject& r) { SolidWall(r, kOutside, false); });
     Templates::Register("Wall_Outside_Camera", [](GameObject& r) { SolidWall(r, kOutside, true); });

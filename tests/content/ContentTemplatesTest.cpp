@@ -5,6 +5,7 @@
 #include "content/templates/ContentTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/HostageNPC.h"
@@ -24,6 +25,7 @@ namespace {
 
 class ContentTemplatesTest : public test::CoreFixture {
 protected:
+    ContentTemplatesTest() { scene->AddSystem<engine::PhysicsWorld>(); }
     static void SetUpTestSuite() { content::RegisterTemplates(); }
 };
 
@@ -100,4 +102,16 @@ TEST_F(ContentTemplatesTest, EnemyKindsUnlockOverTheLevels) {
         previous = enemy->creatureCharacter.RequiredLevel;
     }
     EXPECT_EQ(engine::Templates::Prototype("Enemy_Guard")->GetComponent<game::EnemyCreature>()->creatureCharacter.RequiredLevel, 1);
+}
+
+TEST_F(ContentTemplatesTest, TheGroundBodyHidesTheSceneryStandingOnItsStage) {
+    GameObject* ground = engine::Templates::Instantiate("DownGround", {0, -0.1f, 0}, glm::quat(1, 0, 0, 0));
+    ground->transform().SetLocalScale({6, 200, 8});
+    GameObject* onStage = engine::Templates::Instantiate("Background_Rock", {4, 0, 6}, glm::quat(1, 0, 0, 0));
+    GameObject* outside = engine::Templates::Instantiate("Background_Tree", {-15, 0, 2}, glm::quat(1, 0, 0, 0));
+    GameObject* wall = engine::Templates::Instantiate("Wall_Outside", {0, 0, 8}, glm::quat(1, 0, 0, 0));
+    ground->GetComponent<game::DownGroundTemp>()->CheckBackgrounds();
+    EXPECT_FALSE(onStage->activeSelf());
+    EXPECT_TRUE(outside->activeSelf());
+    EXPECT_TRUE(wall->activeSelf()) << "only objects tagged Background are hidden";
 }
