@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void PrepareRun(const Options& options) {
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,
                 std::unique_ptr<engine::RenderBackend> render) {
     scene.AddSystem<engine::InputSystem>();
+    scene.AddSystem<engine::EventSystem>(scene);
     scene.AddSystem<engine::PhysicsWorld>();
     scene.AddSystem<engine::AudioSystem>(std::move(audio));
     scene.AddSystem<engine::RenderSystem>(scene, std::move(render), engine::BuildUiDrawList);

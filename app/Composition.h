@@ -16,8 +16,9 @@ namespace app {
 
 // Opens the settings store in the data folder and seeds the generator.
 void PrepareRun(const Options& options);
-// Adds, in this order: input (BeginFrame), physics (FixedStep), audio and
-// drawing (EndFrame, the interface on top of the scene).
+// Adds, in this order: input and the interface's pointer events
+// (BeginFrame), physics (FixedStep), audio and drawing (EndFrame, the
+// interface on top of the scene).
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,
                 std::unique_ptr<engine::RenderBackend> render);
 // Registers the content's scenes and builds the first one. Throws what the

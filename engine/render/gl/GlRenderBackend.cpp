@@ -295,6 +295,8 @@ GlRenderBackend::~GlRenderBackend() = default;
 
 const GlRenderBackend::Stats& GlRenderBackend::stats() const { return impl_->stats; }
 
+void GlRenderBackend::Finish() { glFinish(); }
+
 void GlRenderBackend::BeginFrame(glm::ivec2 size) {
     impl_->size = glm::max(size, glm::ivec2(1));
     impl_->stats = {};

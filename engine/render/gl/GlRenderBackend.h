@@ -36,6 +36,9 @@ public:
     Texture ReadPixels() override;
 
     const Stats& stats() const;
+    // Waits until everything drawn so far is finished (benchmarks time the
+    // drawing itself, not just handing it over).
+    void Finish();
 
 private:
     struct Impl;

@@ -94,24 +94,25 @@ void main() {
 
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+// The far-plane point under this corner, before the divide, so that
+// interpolating it across the screen stays exact.
+out vec4 vFar;
 void main() {
-    vNdc = aPosition.xy;
+    vFar = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
     gl_Position = vec4(aPosition.xy, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uCameraPosition;
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
 out vec4 oColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
     float t = smoothstep(0.0, 0.6, direction.y);
     oColor = vec4(mix(uHorizonColor.rgb, uSkyColor.rgb, t), 1.0);
 }
