@@ -5,7 +5,9 @@
 #include "content/templates/ContentTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Animation.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/HostageNPC.h"
@@ -51,7 +53,10 @@ TEST_F(ContentTemplatesTest, EveryTemplateCarriesWhatTheBuilderAndGeneratorRead)
     };
     auto door = [](const GameObject& o) {
         auto* d = o.GetComponent<game::DoorTemp>();
-        return d && !d->myRenderers.empty();
+        return d && !d->myRenderers.empty() && d->_doorAnimation->HasClip("Door Start") &&
+               d->_doorAnimation->HasClip("Door End") && d->Pipe_Place_Anim->HasClip("DoorOpen") &&
+               d->Pipe_Place_Anim->HasClip("DoorClose") && d->myWinVolume && d->myWinVolume->isTrigger() &&
+               d->_PlayerPlacement && d->Shot_Place && d->Arrow_Anim;
     };
     const Case cases[] = {
         {"Tile_Floor", "Untagged", [](const GameObject& o) { return o.GetComponent<game::TileTemp>()->myRenderer; }},
