@@ -27,8 +27,6 @@ public:
     void EndFrame() override;
 
     RenderBackend& backend() { return *backend_; }
-    // The interface triangles of the last frame.
-    const UiDrawList& uiDrawList() const { return ui_; }
 
 private:
     Scene& scene_;
