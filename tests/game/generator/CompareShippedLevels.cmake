@@ -1,0 +1,10 @@
+# Runs levelgen with the recorded options into OUT and compares it with SHIPPED byte for byte.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${LEVELGEN} ${args} --strict --out ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "levelgen ${ARGS} failed (${result})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${SHIPPED} RESULT_VARIABLE different)
+if(different)
+  message(FATAL_ERROR "data/levels.json is not what 'levelgen ${ARGS}' makes: rebuild the target shipped_levels")
+endif()
