@@ -1,6 +1,8 @@
 #include "app/WindowedRun.h"
 
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <fmt/format.h>
 #include <thread>
 
@@ -34,7 +36,15 @@ int RunWindowed(const Options& options) {
     settings.size = options.window;
     settings.fullscreen = options.fullscreen;
     // The window must outlive the scene: its GL context is the backend's.
-    engine::gl::GameWindow window(settings);
+    std::unique_ptr<engine::gl::GameWindow> opened;
+    try {
+        opened = std::make_unique<engine::gl::GameWindow>(settings);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string(failure.what()) +
+                                 "\n(with no display, run with --headless, or set SDL_VIDEODRIVER=offscreen to draw "
+                                 "without a screen)");
+    }
+    engine::gl::GameWindow& window = *opened;
     engine::Log::Info("shadowshot > drawing with " + window.description());
     UpdateScreen(window);
     window.SetListener([](const SDL_Event& event) { engine::SdlInput::HandleEvent(event); });
