@@ -3,7 +3,7 @@
 // bounds, and keeps a list of the renderers that are enabled on active
 // objects, which backends walk each frame (in the order they were enabled).
 //
-// Materials follow the familiar sharing rules: sharedMaterial() is the
+// How materials are shared: sharedMaterial() is the
 // material as assigned, possibly shared with other renderers; material()
 // makes this renderer's own copy on first call (from the shared one, or a
 // white default) and returns it from then on, so changing it touches this
