@@ -49,7 +49,7 @@ void Collider::SetBounciness(float bounciness) {
 }
 
 void Collider::ShapeChanged() {
-    if (proxy_) proxy_->dirty = true;
+    if (proxy_) world_->impl_->SettingsChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

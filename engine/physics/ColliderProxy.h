@@ -18,7 +18,7 @@ struct ColliderProxy {
     Rigidbody* body = nullptr;    // the body it moves with, if any
     int part = -1;                // index among the body's solid parts
     glm::vec3 shapeScale{1.f};    // world scale the shape was made for
-    uint64_t stamp = 0;           // the transform's changeStamp() last taken in
+    uint64_t stamp = 0;           // for a part: the transform's changeStamp() last taken in
     size_t slot = SIZE_MAX;       // index in the world's list of colliders with their own object
     int layer = 0;                // layer of the object's broadphase filter
     bool dirty = false;           // a setting changed: rebuild at the next sync

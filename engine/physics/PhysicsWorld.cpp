@@ -83,7 +83,7 @@ PhysicsWorld::Impl::~Impl() {
     while (!bodies.empty()) RemoveBody(*bodies.back());
     pairs.clear();
     while (!ownObjects.empty()) {
-        Collider& collider = *ownObjects.back();
+        Collider& collider = *ownObjects.back().collider;
         DropOwnObject(collider);
         collider.proxy_.reset();
         collider.world_ = nullptr;
@@ -135,14 +135,14 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         layerTableRevision = Physics::layerTableRevision();
         refilterAll = true;
     }
-    for (size_t i = 0; i < ownObjects.size(); ++i) {
-        Collider& collider = *ownObjects[i];
-        ColliderProxy& proxy = *collider.proxy_;
-        const GameObject& object = collider.gameObject();
-        if (object.transform().changeStamp() != proxy.stamp || proxy.dirty) SyncOwnObject(collider);
-        if (beforeStep && (refilterAll || proxy.layer != object.layer())) {
-            proxy.layer = object.layer();
-            Refilter(*proxy.object, proxy.layer, collider.isTrigger());
+    for (OwnObject& own : ownObjects) {
+        if (own.transform->changeStamp() != own.stamp) SyncOwnObject(own);
+        if (!beforeStep) continue;
+        ColliderProxy& proxy = *own.collider->proxy_;
+        int layer = own.collider->gameObject().layer();
+        if (refilterAll || proxy.layer != layer) {
+            proxy.layer = layer;
+            Refilter(*proxy.object, layer, own.collider->isTrigger());
         }
     }
     // SyncBody may rebuild a body, which never changes the list itself.
@@ -156,10 +156,17 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     }
 }
 
-void PhysicsWorld::Impl::SyncOwnObject(Collider& collider) {
+void PhysicsWorld::Impl::SettingsChanged(Collider& collider) {
     ColliderProxy& proxy = *collider.proxy_;
-    const Transform& transform = collider.gameObject().transform();
-    proxy.stamp = transform.changeStamp();
+    proxy.dirty = true;
+    if (proxy.object) ownObjects[proxy.slot].stamp = kResync;
+}
+
+void PhysicsWorld::Impl::SyncOwnObject(OwnObject& own) {
+    Collider& collider = *own.collider;
+    ColliderProxy& proxy = *collider.proxy_;
+    const Transform& transform = *own.transform;
+    own.stamp = transform.changeStamp();
     proxy.moved = true;
     glm::vec3 scale = WorldScale(transform);
     if (proxy.dirty || scale != proxy.shapeScale) {
@@ -177,6 +184,12 @@ void PhysicsWorld::Impl::SyncOwnObject(Collider& collider) {
 void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
     BodyProxy& proxy = *body.proxy_;
     const Transform& transform = body.gameObject().transform();
+    bool partChanged = false;
+    for (const Collider* part : proxy.parts)
+        partChanged = partChanged || part->gameObject().transform().changeStamp() != part->proxy_->stamp ||
+                      part->proxy_->dirty;
+    if (!partChanged && transform.changeStamp() == proxy.stamp) return;
+
     bool rebuild = false;
     btTransform objectPose = ObjectPose(transform);
     btTransform toBody = (objectPose * proxy.principal).inverse();

@@ -45,6 +45,21 @@ struct PhysicsWorld::Impl {
         RaycastHit hit;
     };
 
+    // A collider with its own collision object, with the transform stamp
+    // last taken in; kept side by side so the scan before each query is cheap.
+    struct OwnObject {
+        Collider* collider;
+        const Transform* transform;
+        uint64_t stamp;
+    };
+    // A stamp no transform has: the next Sync rebuilds the object.
+    static constexpr uint64_t kResync = UINT64_MAX;
+    // A Bullet object a cast may strike, and where the cast enters its box (0..1).
+    struct Candidate {
+        float entry;
+        const btCollisionObject* object;
+    };
+
     Impl();
     ~Impl();
 
@@ -109,7 +124,9 @@ struct PhysicsWorld::Impl {
     void ConnectJoints();
     void DisconnectJoints(const Rigidbody& body);
     void DisconnectJoint(Joint& joint);
-    void SyncOwnObject(Collider& collider);
+    void SyncOwnObject(OwnObject& own);
+    // Called when a collider's settings changed; the next Sync applies them.
+    void SettingsChanged(Collider& collider);
     void SyncBody(Rigidbody& body);
     void Refilter(btCollisionObject& object, int layer, bool trigger);
     void ApplyMoves(std::vector<Rigidbody*>& moved);
@@ -121,13 +138,14 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
 
-    std::vector<Collider*> ownObjects;  // colliders with their own collision object
+    std::vector<OwnObject> ownObjects;
     std::vector<Rigidbody*> bodies;
     std::vector<Joint*> joints;
     std::set<TriggerPair> pairs;
     uint64_t layerTableRevision;
     // Scratch of the running query; queries never call game code, so one suffices.
     std::vector<Found> found;
+    std::vector<Candidate> candidates;
     btCollisionObject queryObject;
 };
 

@@ -88,7 +88,8 @@ void PhysicsWorld::Impl::GiveOwnObject(Collider& collider) {
     proxy.object->setUserIndex(kColliderObject);
     proxy.slot = ownObjects.size();
     proxy.moved = true;
-    ownObjects.push_back(&collider);
+    const Transform& transform = collider.gameObject().transform();
+    ownObjects.push_back({&collider, &transform, transform.changeStamp()});
     AddOwnObjectToWorld(collider);
 }
 
@@ -114,9 +115,8 @@ void PhysicsWorld::Impl::DropOwnObject(Collider& collider) {
     ColliderProxy& proxy = *collider.proxy_;
     world.removeCollisionObject(proxy.object.get());
     proxy.object.reset();
-    Collider* last = ownObjects.back();
-    ownObjects[proxy.slot] = last;
-    last->proxy_->slot = proxy.slot;
+    ownObjects[proxy.slot] = ownObjects.back();
+    ownObjects[proxy.slot].collider->proxy_->slot = proxy.slot;
     ownObjects.pop_back();
     proxy.slot = SIZE_MAX;
 }

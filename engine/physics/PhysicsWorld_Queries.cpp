@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <LinearMath/btAabbUtil2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -148,6 +149,62 @@ private:
     std::vector<Impl::Found>& found_;
 };
 
+// The broadphase's candidates of a cast with the fraction at which the cast
+// enters their boxes, so the exact tests can run nearest first and stop once
+// the boxes lie beyond the nearest hit.
+void Gather(const btBroadphaseProxy& proxy, const btVector3& from, const btVector3& to, btScalar grow, int mask,
+            QueryTriggers triggers, std::vector<Impl::Candidate>& out) {
+    auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (!Impl::MayReport(object, mask, triggers)) return;
+    btVector3 growBy(grow, grow, grow), normal;
+    btScalar entry = 1;
+    // A box the broadphase found but the slab test misses is tested anyway.
+    if (!btRayAabb(from, to, proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy, entry, normal)) entry = 0;
+    out.push_back({float(entry), object});
+}
+
+class RayCandidates : public btCollisionWorld::RayResultCallback {
+public:
+    RayCandidates(const btVector3& from, const btVector3& to, int mask, QueryTriggers triggers,
+                  std::vector<Impl::Candidate>& out)
+        : from_(from), to_(to), mask_(mask), triggers_(triggers), out_(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        Gather(*proxy, from_, to_, 0, mask_, triggers_, out_);
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
+
+private:
+    btVector3 from_, to_;
+    int mask_;
+    QueryTriggers triggers_;
+    std::vector<Impl::Candidate>& out_;
+};
+
+class SweepCandidates : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCandidates(const btVector3& from, const btVector3& to, btScalar radius, int mask, QueryTriggers triggers,
+                    std::vector<Impl::Candidate>& out)
+        : from_(from), to_(to), radius_(radius), mask_(mask), triggers_(triggers), out_(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        Gather(*proxy, from_, to_, radius_, mask_, triggers_, out_);
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return m_closestHitFraction; }
+
+private:
+    btVector3 from_, to_;
+    btScalar radius_;
+    int mask_;
+    QueryTriggers triggers_;
+    std::vector<Impl::Candidate>& out_;
+};
+
+void SortCandidates(std::vector<Impl::Candidate>& candidates) {
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Impl::Candidate& x, const Impl::Candidate& y) { return x.entry < y.entry; });
+}
+
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -216,8 +273,18 @@ void Impl::Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mas
     glm::vec3 far = glm::max(glm::abs(ToGlm(min) - origin), glm::abs(ToGlm(max) - origin));
     float distance = std::min(maxDistance, glm::length(far) + 1.f);
     glm::vec3 to = origin + direction * distance;
+    btVector3 from = ToBt(origin), end = ToBt(to);
+    candidates.clear();
+    RayCandidates gather(from, end, mask, triggers, candidates);
+    world.rayTest(from, end, gather);
+    SortCandidates(candidates);
     RayHits hits(origin, to, distance, mask, triggers, all, found);
-    world.rayTest(ToBt(origin), ToBt(to), hits);
+    btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), end);
+    for (const Candidate& c : candidates) {
+        if (c.entry > hits.m_closestHitFraction) break;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(c.object),
+                                        c.object->getCollisionShape(), c.object->getWorldTransform(), hits);
+    }
     SortFound();
 }
 
@@ -235,8 +302,16 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * distance));
+    candidates.clear();
+    SweepCandidates gather(from.getOrigin(), to.getOrigin(), radius, mask, triggers, candidates);
+    world.convexSweepTest(&sphere, from, to, gather);
+    SortCandidates(candidates);
     SweepHits hits(distance, mask, triggers, found);
-    world.convexSweepTest(&sphere, from, to, hits);
+    for (const Candidate& c : candidates) {
+        if (c.entry > hits.m_closestHitFraction) break;
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(c.object),
+                                            c.object->getCollisionShape(), c.object->getWorldTransform(), hits, 0);
+    }
     SortFound();
 }
 

@@ -93,7 +93,8 @@ void Send(Collider& receiver, Collider& other, bool enter) {
 
 std::vector<Impl::TriggerEvent> Impl::FindTriggerChanges() {
     std::set<TriggerPair> found;
-    for (Collider* collider : ownObjects) {
+    for (const OwnObject& own : ownObjects) {
+        Collider* collider = own.collider;
         if (!collider->proxy_->moved || !collider->alive()) continue;
         TriggerContacts contacts(*collider->proxy_->object, collider, found);
         world.contactTest(collider->proxy_->object.get(), contacts);
@@ -119,7 +120,7 @@ std::vector<Impl::TriggerEvent> Impl::FindTriggerChanges() {
     for (const TriggerPair& pair : found)
         if (pairs.insert(pair).second) events.push_back({pair.a, pair.b, true});
 
-    for (Collider* collider : ownObjects) collider->proxy_->moved = false;
+    for (const OwnObject& own : ownObjects) own.collider->proxy_->moved = false;
     for (Rigidbody* body : bodies) body->proxy_->moved = false;
     return events;
 }
