@@ -90,8 +90,9 @@ struct PhysicsWorld::Impl {
     void ExitAll(Collider& collider);
 
     // --- PhysicsWorld_Queries.cpp
-    void Overlap(const btConvexShape& shape, const btTransform& pose, float sphereRadius, int mask,
-                 QueryTriggers triggers);
+    void OverlapSphere(glm::vec3 center, float radius, int mask, QueryTriggers triggers);
+    void OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int mask,
+                    QueryTriggers triggers);
     void Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mask, QueryTriggers triggers, bool all);
     void Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, int mask,
                QueryTriggers triggers);
@@ -146,7 +147,7 @@ struct PhysicsWorld::Impl {
     // Scratch of the running query; queries never call game code, so one suffices.
     std::vector<Found> found;
     std::vector<Candidate> candidates;
-    btCollisionObject queryObject;
+    btCollisionObject queryObject;  // carries the box of a box query
 };
 
 }  // namespace engine

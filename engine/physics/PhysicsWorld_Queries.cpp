@@ -32,7 +32,8 @@ glm::vec3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollis
     return n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.f);
 }
 
-// Distance from a point to a convex volume's surface, 0 inside.
+// Distance from a point to a convex volume's surface (every collider shape
+// is convex), 0 inside.
 float DistanceToSurface(const btVector3& point, const btConvexShape& shape, const btTransform& pose) {
     btSphereShape dot(0);
     btVoronoiSimplexSolver simplex;
@@ -46,11 +47,11 @@ float DistanceToSurface(const btVector3& point, const btConvexShape& shape, cons
     return result.m_hasResult ? std::max(float(result.m_distance), 0.f) : 0.f;
 }
 
+// The colliders a query volume truly overlaps (box queries).
 class OverlapContacts : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapContacts(const btCollisionObject& query, float radius, int mask, QueryTriggers triggers,
-                    std::vector<Impl::Found>& found)
-        : query_(query), radius_(radius), mask_(mask), triggers_(triggers), found_(found) {}
+    OverlapContacts(const btCollisionObject& query, int mask, QueryTriggers triggers, std::vector<Impl::Found>& found)
+        : query_(query), mask_(mask), triggers_(triggers), found_(found) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Impl::MayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
@@ -63,21 +64,34 @@ public:
         Collider* collider = Impl::Resolve(queryFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject(),
                                            queryFirst ? index1 : index0);
         if (!Impl::Accepts(collider, mask_, triggers_)) return 0;
-        // For a sphere the surface distance falls out of the contact; other
-        // shapes measure it afterwards.
-        float key = radius_ >= 0 ? radius_ + float(point.getDistance()) : 0.f;
         RaycastHit hit;
         hit.collider = collider;
-        found_.push_back({Key(key), collider->instanceId(), hit});
+        found_.push_back({0, collider->instanceId(), hit});
         return 0;
     }
 
 private:
     const btCollisionObject& query_;
-    float radius_;
     int mask_;
     QueryTriggers triggers_;
     std::vector<Impl::Found>& found_;
+};
+
+// The broadphase's objects whose boxes touch a box.
+class BoxCandidates : public btBroadphaseAabbCallback {
+public:
+    BoxCandidates(int mask, QueryTriggers triggers, std::vector<Impl::Candidate>& out)
+        : mask_(mask), triggers_(triggers), out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Impl::MayReport(object, mask_, triggers_)) out_.push_back({0, object});
+        return true;
+    }
+
+private:
+    int mask_;
+    QueryTriggers triggers_;
+    std::vector<Impl::Candidate>& out_;
 };
 
 class RayHits : public btCollisionWorld::RayResultCallback {
@@ -242,21 +256,52 @@ void Impl::SortFound() {
               [](const Found& x, const Found& y) { return x.key != y.key ? x.key < y.key : x.id < y.id; });
 }
 
-void Impl::Overlap(const btConvexShape& shape, const btTransform& pose, float sphereRadius, int mask,
-                   QueryTriggers triggers) {
+void Impl::OverlapSphere(glm::vec3 center, float radius, int mask, QueryTriggers triggers) {
     found.clear();
     Sync(false);
-    queryObject.setCollisionShape(const_cast<btConvexShape*>(&shape));
-    queryObject.setWorldTransform(pose);
-    OverlapContacts contacts(queryObject, sphereRadius, mask, triggers, found);
-    world.contactTest(&queryObject, contacts);
-    if (sphereRadius < 0) {
-        SortFound();  // one entry per collider before the costlier measure
-        for (Found& f : found) {
-            const Collider& collider = *f.hit.collider;
-            f.key = Key(DistanceToSurface(pose.getOrigin(), static_cast<const btConvexShape&>(*collider.proxy_->shape),
-                                          BulletPose(collider)));
+    // A ball overlaps a volume when its centre is within `radius` of it, and
+    // that distance is also the result's order.
+    btVector3 c = ToBt(center), reach(radius, radius, radius);
+    candidates.clear();
+    BoxCandidates gather(mask, triggers, candidates);
+    broadphase.aabbTest(c - reach, c + reach, gather);
+    auto test = [&](Collider* collider, const btCollisionShape& shape, const btTransform& pose) {
+        if (!Accepts(collider, mask, triggers)) return;
+        float distance = DistanceToSurface(c, static_cast<const btConvexShape&>(shape), pose);
+        if (distance > radius) return;
+        RaycastHit hit;
+        hit.collider = collider;
+        found.push_back({Key(distance), collider->instanceId(), hit});
+    };
+    for (const Candidate& candidate : candidates) {
+        const btCollisionObject& object = *candidate.object;
+        if (object.getUserIndex() == kColliderObject) {
+            test(static_cast<Collider*>(object.getUserPointer()), *object.getCollisionShape(), object.getWorldTransform());
+            continue;
         }
+        const BodyProxy& body = *static_cast<Rigidbody*>(object.getUserPointer())->proxy_;
+        for (size_t i = 0; i < body.parts.size(); ++i)
+            test(body.parts[i], *body.parts[i]->proxy_->shape,
+                 object.getWorldTransform() * body.PartPose(static_cast<int>(i)));
+    }
+    SortFound();
+}
+
+void Impl::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int mask,
+                      QueryTriggers triggers) {
+    found.clear();
+    Sync(false);
+    btBoxShape box(ToBt(halfExtents));
+    queryObject.setCollisionShape(&box);
+    queryObject.setWorldTransform(ToBt(center, glm::normalize(orientation)));
+    OverlapContacts contacts(queryObject, mask, triggers, found);
+    world.contactTest(&queryObject, contacts);
+    queryObject.setCollisionShape(nullptr);
+    SortFound();  // one entry per collider before the costlier measure
+    for (Found& f : found) {
+        const Collider& collider = *f.hit.collider;
+        f.key = Key(DistanceToSurface(ToBt(center), static_cast<const btConvexShape&>(*collider.proxy_->shape),
+                                      BulletPose(collider)));
     }
     SortFound();
 }
@@ -320,10 +365,7 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
 int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::span<Collider*> results, int layerMask,
                                         QueryTriggers triggers) {
     impl_->found.clear();
-    if (radius > 0 && Finite(position)) {
-        btSphereShape sphere(radius);
-        impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
-    }
+    if (radius > 0 && Finite(position)) impl_->OverlapSphere(position, radius, layerMask, triggers);
     size_t count = std::min(results.size(), impl_->found.size());
     for (size_t i = 0; i < results.size(); ++i) results[i] = i < count ? impl_->found[i].hit.collider : nullptr;
     return static_cast<int>(count);
@@ -332,10 +374,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::s
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 position, float radius, int layerMask,
                                                    QueryTriggers triggers) {
     impl_->found.clear();
-    if (radius > 0 && Finite(position)) {
-        btSphereShape sphere(radius);
-        impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
-    }
+    if (radius > 0 && Finite(position)) impl_->OverlapSphere(position, radius, layerMask, triggers);
     std::vector<Collider*> out;
     out.reserve(impl_->found.size());
     for (const Impl::Found& f : impl_->found) out.push_back(f.hit.collider);
@@ -346,8 +385,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 half
                                                 int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> out;
     if (!(halfExtents.x > 0 && halfExtents.y > 0 && halfExtents.z > 0) || !Finite(center)) return out;
-    btBoxShape box(ToBt(halfExtents));
-    impl_->Overlap(box, ToBt(center, glm::normalize(orientation)), -1.f, layerMask, triggers);
+    impl_->OverlapBox(center, halfExtents, orientation, layerMask, triggers);
     out.reserve(impl_->found.size());
     for (const Impl::Found& f : impl_->found) out.push_back(f.hit.collider);
     return out;
@@ -355,8 +393,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 half
 
 bool PhysicsWorld::CheckSphere(glm::vec3 position, float radius, int layerMask, QueryTriggers triggers) {
     if (!(radius > 0) || !Finite(position)) return false;
-    btSphereShape sphere(radius);
-    impl_->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), radius, layerMask, triggers);
+    impl_->OverlapSphere(position, radius, layerMask, triggers);
     return !impl_->found.empty();
 }
 
