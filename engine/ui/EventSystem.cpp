@@ -78,6 +78,8 @@ GameObject* RaycastIn(GameObject& object, glm::vec2 point, bool blocked) {
 
 EventSystem* EventSystem::Of(const Scene& scene) { return scene.GetSystem<EventSystem>(); }
 
+void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = object; }
+
 GameObject* EventSystem::Raycast(glm::vec2 screenPoint) const {
     std::vector<Canvas*> canvases = Canvas::RootCanvases(scene_);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)

@@ -38,7 +38,7 @@ public:
     bool IsPointerOverUI(int pointerId = -1) const;
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+    void SetSelectedGameObject(GameObject* object);
 
     // Pixels a pointer must move from its press before a drag begins.
     float pixelDragThreshold() const { return dragThreshold_; }

@@ -21,10 +21,4 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return found ? best : rect.size()[axis];
 }
 
-bool LayoutUtility::HasLayoutElement(const RectTransform& rect) {
-    for (const auto& c : rect.gameObject().components())
-        if (c->alive() && c->enabled() && dynamic_cast<const ILayoutElement*>(c.get())) return true;
-    return false;
-}
-
 }  // namespace engine

@@ -9,7 +9,6 @@ public:
     // The largest preferred size (axis 0 width, 1 height) of the object's
     // enabled layout elements; its current size when it has none.
     static float GetPreferredSize(const RectTransform& rect, int axis);
-    static bool HasLayoutElement(const RectTransform& rect);
 };
 
 }  // namespace engine

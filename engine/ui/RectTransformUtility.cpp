@@ -20,8 +20,4 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rec
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, glm::vec2 screenPoint) {
-    return rect.Contains(screenPoint);
-}
-
 }  // namespace engine

@@ -14,7 +14,6 @@ public:
     // `localOut` unchanged, when the rectangle is seen edge-on or has a zero
     // scale.
     static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, glm::vec2 screenPoint, glm::vec2& localOut);
-    static bool RectangleContainsScreenPoint(RectTransform& rect, glm::vec2 screenPoint);
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@ void Text::SetAutoSizeRange(float minSize, float maxSize) {
 
 Text::Key Text::CurrentKey() const {
     Key k;
-    k.text = text_;
     k.font = font_;
     k.boldFont = boldFont_;
     k.fontSize = fontSize_;
@@ -52,8 +51,8 @@ TextLayout Text::LayoutAt(const std::vector<RichText::Run>& runs, float size, fl
 }
 
 const TextLayout& Text::Layout() const {
-    Key key = CurrentKey();
-    if (cacheValid_ && key == cachedKey_) return cached_;
+    const Key key = CurrentKey();
+    if (cacheValid_ && key == cachedKey_ && text_ == cachedText_) return cached_;
     const std::vector<RichText::Run> runs = Runs();
     const glm::vec2 box = key.rectSize;
     const float maxWidth = wrap_ ? std::max(box.x, 1.f) : 0.f;
@@ -77,8 +76,10 @@ const TextLayout& Text::Layout() const {
     cached_ = LayoutAt(runs, size, maxWidth);
     cached_.Align(rectTransform().rect(), alignment_);
     cachedSize_ = size;
-    cachedKey_ = std::move(key);
+    cachedKey_ = key;
+    cachedText_ = text_;
     cacheValid_ = true;
+    preferred_[0] = preferred_[1] = -1.f;
     return cached_;
 }
 
@@ -87,11 +88,19 @@ float Text::resolvedFontSize() const {
     return cachedSize_;
 }
 
-float Text::preferredWidth() const { return LayoutAt(Runs(), fontSize_, 0.f).width(); }
+float Text::preferredWidth() const {
+    Layout();
+    if (preferred_[0] < 0.f) preferred_[0] = LayoutAt(Runs(), fontSize_, 0.f).width();
+    return preferred_[0];
+}
 
 float Text::preferredHeight() const {
-    const float maxWidth = wrap_ ? std::max(rectTransform().size().x, 1.f) : 0.f;
-    return LayoutAt(Runs(), fontSize_, maxWidth).height();
+    Layout();
+    if (preferred_[1] < 0.f) {
+        const float maxWidth = wrap_ ? std::max(rectTransform().size().x, 1.f) : 0.f;
+        preferred_[1] = LayoutAt(Runs(), fontSize_, maxWidth).height();
+    }
+    return preferred_[1];
 }
 
 int Text::lineCount() const { return Layout().lineCount(); }

@@ -59,8 +59,8 @@ public:
     void Populate(UiMeshBuilder& mesh, float groupAlpha) override;
 
 private:
+    // Everything but the text that the layout depends on.
     struct Key {
-        std::string text;
         const Font* font = nullptr;
         const Font* boldFont = nullptr;
         float fontSize = 0.f, lineSpacing = 0.f, minSize = 0.f, maxSize = 0.f;
@@ -72,7 +72,8 @@ private:
     Key CurrentKey() const;
     std::vector<RichText::Run> Runs() const;
     TextLayout LayoutAt(const std::vector<RichText::Run>& runs, float size, float maxWidth) const;
-    // The cached layout, aligned in the rectangle.
+    // The cached layout, aligned in the rectangle; rebuilt (dropping the
+    // cached preferred sizes) when the text or the key changed.
     const TextLayout& Layout() const;
 
     std::string text_;
@@ -89,9 +90,11 @@ private:
     bool caretVisible_ = false;
 
     mutable Key cachedKey_;
+    mutable std::string cachedText_;
     mutable bool cacheValid_ = false;
     mutable TextLayout cached_;
     mutable float cachedSize_ = 0.f;
+    mutable float preferred_[2] = {-1.f, -1.f};
 };
 
 }  // namespace engine

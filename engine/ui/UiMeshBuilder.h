@@ -17,7 +17,6 @@ public:
     void SetTransform(const glm::mat4& localToScreen) { matrix_ = localToScreen; }
     // Pixels, origin top-left (x, y, width, height); width < 0 means none.
     void SetClip(glm::vec4 clip) { clip_ = clip; }
-    glm::vec4 clip() const { return clip_; }
 
     // A quad over a local rectangle; uvMin is the texture's top-left corner.
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,

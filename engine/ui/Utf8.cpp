@@ -67,12 +67,6 @@ void Utf8::Append(std::string& out, char32_t cp) {
     }
 }
 
-size_t Utf8::Length(std::string_view text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) Next(text, i);
-    return count;
-}
-
 size_t Utf8::DropLast(std::string_view text) {
     size_t last = 0;
     for (size_t i = 0; i < text.size();) {

@@ -12,7 +12,6 @@ public:
     // The code point starting at `index`; advances `index` past it.
     static char32_t Next(std::string_view text, size_t& index);
     static void Append(std::string& out, char32_t codepoint);
-    static size_t Length(std::string_view text);
     // Byte length of `text` without its last code point ("" stays "").
     static size_t DropLast(std::string_view text);
     // The longest prefix of `text` with at most `count` code points.

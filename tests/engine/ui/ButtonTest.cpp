@@ -5,6 +5,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -102,6 +103,31 @@ TEST_F(ButtonTest, ListenersRemovedByIdOrReplaced) {
     b.onClick.RemoveAllListeners();
     ASSERT_TRUE(test::ui::Press(*scene, "b", stepper()));
     EXPECT_EQ(log, "bcbnew");
+}
+
+TEST_F(ButtonTest, DraggingAListCancelsTheClickOfTheButtonInIt) {
+    RectTransform& view = Box("view", {0.f, 0.f}, {600.f, 800.f});
+    RectTransform& content = Box("content", {0.f, 0.f}, {600.f, 2000.f}, &view.transform());
+    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll->SetContent(&content);
+    RectTransform& row = Box("row", {0.f, 0.f}, {400.f, 100.f}, &content.transform());
+    int clicks = 0;
+    row.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    const float before = content.anchoredPosition().y;
+
+    const glm::vec2 at = test::ui::ScreenCenter(row);
+    Input::InjectPointerDown(0, at);
+    Step();
+    Input::InjectPointerMove(0, at + glm::vec2(0.f, 40.f));
+    Step();
+    EXPECT_NEAR(content.anchoredPosition().y - before, 80.f, 1e-3f);
+    Input::InjectPointerUp(0, at + glm::vec2(0.f, 40.f));
+    Step();
+    EXPECT_EQ(clicks, 0);
+    scroll->StopMovement();
+    // A tap that stays put still clicks.
+    ASSERT_TRUE(test::ui::Press(*scene, "row", stepper()));
+    EXPECT_EQ(clicks, 1);
 }
 
 // Records the pointer events an object receives.
