@@ -23,12 +23,12 @@ constexpr Rgb kDoor{140, 90, 40};
 constexpr Rgb kEntryDoor{40, 170, 70};
 constexpr Rgb kFinishDoor{235, 190, 30};
 constexpr Rgb kGraph{70, 110, 200};
-constexpr Rgb kBridge{220, 40, 200};
+constexpr Rgb kBridge{255, 255, 255};
 constexpr Rgb kEnemy{215, 30, 30};
 constexpr Rgb kPatrol{240, 90, 90};
 constexpr Rgb kHostage{30, 160, 60};
 constexpr Rgb kCamera{130, 60, 200};
-constexpr Rgb kAlarm{250, 220, 0};
+constexpr Rgb kAlarm{255, 70, 170};
 constexpr Rgb kHidingSpot{0, 150, 150};
 constexpr Rgb kExploding{255, 130, 0};
 
@@ -144,12 +144,9 @@ engine::Texture LevelPicture::Draw(const game::LevelData& level, float pixelsPer
     const size_t stageNodes = level.allWakeAblePoints.size();
     for (const auto& node : level.allWaypointGraph)
         for (const game::WaypointNode* linked : node->connectedPoints) canvas.Line(node->position, linked->position, 1.5f, kGraph);
-    for (size_t n = 0; n < level.allWaypointGraph.size(); ++n) {
+    for (size_t n = 0; n < stageNodes && n < level.allWaypointGraph.size(); ++n) {
         const glm::vec3 p = level.allWaypointGraph[n]->position;
-        if (n < stageNodes)
-            canvas.Disc(p.x, p.z, 0.22f, kGraph);
-        else
-            canvas.Disc(p.x, p.z, 0.45f, kBridge);
+        canvas.Disc(p.x, p.z, 0.22f, kGraph);
     }
 
     for (size_t s = 0; s < level.StagesData.size(); ++s) {
@@ -172,6 +169,12 @@ engine::Texture LevelPicture::Draw(const game::LevelData& level, float pixelsPer
             for (const glm::vec3& point : enemy.searchingPath) canvas.Disc(point.x, point.z, 0.18f, kPatrol);
             canvas.Disc(enemy.position.x, enemy.position.z, 0.6f, kEnemy);
         }
+    }
+    // Bridges between stages sit on the doors, so they go on top.
+    for (size_t n = stageNodes; n < level.allWaypointGraph.size(); ++n) {
+        const glm::vec3 p = level.allWaypointGraph[n]->position;
+        canvas.Disc(p.x, p.z, 0.45f, kBridge);
+        canvas.Disc(p.x, p.z, 0.45f, kGraph, 2.f);
     }
     return picture;
 }

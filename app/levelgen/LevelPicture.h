@@ -13,7 +13,7 @@ class LevelPicture {
 public:
     // Reads wall templates' WallTemp to tell glass walls apart, so the
     // templates must be registered.
-    static engine::Texture Draw(const game::LevelData& level, float pixelsPerUnit = 10.f);
+    static engine::Texture Draw(const game::LevelData& level, float pixelsPerUnit = 14.f);
     // On failure returns false with a message in `error`.
     static bool WritePng(const engine::Texture& picture, const std::filesystem::path& path, std::string& error);
 };

@@ -89,6 +89,28 @@ TEST_F(EnemiesTest, ASegmentThatRunsOutDiscardsTheWholePath) {
     EXPECT_GT(straight, 0);
 }
 
+TEST_F(EnemiesTest, ASegmentFollowsItsCorridorWhateverTheDirection) {
+    // An L-shaped corridor walked against the given direction: each step
+    // leaves the point it came from behind, round the bend to the end.
+    const Path corridor{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 0, 2}, {4, 0, 4}};
+    LevelGenerator::NeighbourTable table;
+    for (size_t i = 0; i < corridor.size(); ++i) {
+        auto& neighbours = table[LevelGenerator::PosKey(corridor[i], LevelGenerator::PosKeyGrid)];
+        if (i > 0) neighbours.push_back(corridor[i - 1]);
+        if (i + 1 < corridor.size()) neighbours.push_back(corridor[i + 1]);
+    }
+    Path path{corridor[0]};
+    glm::vec3 current = corridor[0];
+    std::unordered_set<std::string> visited{LevelGenerator::PosKey(current, LevelGenerator::PosKeyGrid)};
+    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(path, current, {-1, 0, 0}, 4, table, visited));
+    EXPECT_EQ(path, corridor);
+    EXPECT_EQ(current, corridor.back());
+    // One step more than the corridor holds fails, keeping what it walked.
+    EXPECT_FALSE(LevelGenerator::BuildSegment_Try(path, current, {1, 0, 0}, 1, table, visited));
+    EXPECT_EQ(path.size(), corridor.size());
+    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(path, current, {1, 0, 0}, 0, table, visited));
+}
+
 TEST_F(EnemiesTest, NextWaypointIsTheBestAlignedFirstOnTies) {
     const glm::vec3 here{0, 0, 0};
     const LevelGenerator::NeighbourTable table = {
