@@ -44,7 +44,6 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     proxy->shapeScale = WorldScale(transform);
     proxy->shape = collider.MakeShape(proxy->shapeScale);
     proxy->stamp = transform.changeStamp();
-    proxy->layer = collider.gameObject().layer();
     collider.proxy_ = std::move(proxy);
 
     Rigidbody* body = NearestBody(collider);

@@ -29,6 +29,8 @@ private:
 // A 2-unit trigger box at the origin, made first so its events come first.
 class TriggerTest : public test::PhysicsFixture {
 public:
+    using PhysicsFixture::Ball;
+    using PhysicsFixture::Sphere;
     using PhysicsFixture::StepFixed;
 
     TriggerTest() {
@@ -149,6 +151,19 @@ const TriggerCase kCases[] = {
          t.StepFixed();
      },
      {"Zone.Enter(Wheel)", "Cart.Enter(Zone)"}},
+    {"TriggerRidingADynamicBodyPastAPost",
+     [](TriggerTest& t) {
+         t.Sphere("Post", {0, 0, 10}, 0.5f);
+         Rigidbody* ball = t.Ball("Ball", {1, 0, 5}, 0.2f);
+         ball->SetVelocity({0, 0, 10});
+         GameObject* rider = GameObject::Create("Rider", &ball->transform());
+         auto* reach = rider->AddComponent<SphereCollider>();
+         reach->SetRadius(1.5f);
+         reach->SetTrigger(true);
+         rider->AddComponent<TriggerLog>();
+         t.StepFixed(50);
+     },
+     {"Rider.Enter(Post)", "Rider.Exit(Post)"}},
     {"LayersThatIgnoreEachOther",
      [](TriggerTest& t) {
          Physics::IgnoreLayerCollision(0, 12);
