@@ -99,6 +99,9 @@ void BuildCameraAndLight() {
 void BuildStage(const Palette& palette) {
     const auto box = engine::Primitives::Shared(engine::PrimitiveType::Box);
     GameObject* stage = GameObject::Create("Stage");
+    // The ground under the tiles, seen through the joints between them.
+    Solid("Ground", engine::Primitives::Plane({40.f, 60.f}), palette.wall, {0.f, -0.15f, 4.f}, glm::vec3(1.f),
+          &stage->transform());
     for (int x = -kHalfWidth; x < kHalfWidth; ++x)
         for (int z = kNear; z < kFar; ++z)
             Solid("Tile", box, (x + z) % 2 == 0 ? palette.tileA : palette.tileB,
@@ -183,6 +186,11 @@ Controls BuildCharacters(const Palette& palette) {
     // The shot, circling with its trail and a guide line to the exit.
     GameObject* shot = Solid("Shot", engine::Primitives::Shared(engine::PrimitiveType::Sphere), palette.shot,
                              {0.f, 1.5f, 0.f}, glm::vec3(0.6f));
+    auto outline = std::make_shared<Material>("Demo/Outline", glm::vec4(1.f), RenderMode::Outline);
+    outline->SetColor(Material::kOutlineColor, {0.05f, 0.15f, 0.30f, 1.f});
+    outline->SetFloat(Material::kOutlineWidth, 0.12f);
+    Solid("Outline", engine::Primitives::Shared(engine::PrimitiveType::Sphere), outline, glm::vec3(0.f), glm::vec3(1.f),
+          &shot->transform());
     auto* orbit = shot->AddComponent<DemoOrbiter>();
     orbit->centre = {0.5f, 1.2f, 0.5f};
     orbit->radius = 2.2f;

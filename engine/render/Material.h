@@ -21,12 +21,18 @@ enum class RenderMode {
     Opaque,       // lit, depth written
     Transparent,  // lit, alpha blended back to front, no depth write
     Unlit,        // the colour as it is, depth written; for effects that glow
+    // A shell round the mesh: its back faces pushed out along the normals by
+    // the float "_OutlineWidth" (metres, in the mesh's space), drawn unlit in
+    // the colour "_OutlineColor". Put it on a copy of an object's mesh.
+    Outline,
 };
 
 class Material {
 public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTex = "_MainTex";
+    static constexpr std::string_view kOutlineColor = "_OutlineColor";
+    static constexpr std::string_view kOutlineWidth = "_OutlineWidth";
 
     explicit Material(std::string name = "Default", glm::vec4 color = {1.f, 1.f, 1.f, 1.f},
                       RenderMode mode = RenderMode::Opaque);

@@ -8,7 +8,7 @@
 namespace engine::gl {
 namespace {
 constexpr uint64_t kUnusedFrames = 300;
-constexpr int kFloatsPerVertex = 9;  // position 3, colour 4, uv 2
+constexpr int kFloatsPerVertex = 12;  // position 3, colour 4, uv 2, normal 3
 
 void Release(GlMeshCache::GpuMesh& gpu) {
     glDeleteVertexArrays(1, &gpu.vertexArray);
@@ -38,6 +38,8 @@ const GlMeshCache::GpuMesh& GlMeshCache::Bind(const Mesh& mesh) {
         glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(kUvLocation);
         glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
+        glEnableVertexAttribArray(kNormalLocation);
+        glVertexAttribPointer(kNormalLocation, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
         for (unsigned column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(kModelLocation + column);
             glVertexAttribDivisor(kModelLocation + column, 1);
@@ -53,11 +55,13 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     const auto& positions = mesh.vertices();
     const auto& colors = mesh.colors();
     const auto& uv = mesh.uv();
+    const auto& normals = mesh.normals();
     scratch_.resize(positions.size() * kFloatsPerVertex);
     float* out = scratch_.data();
     for (size_t i = 0; i < positions.size(); ++i) {
         const glm::vec4 c = colors.empty() ? glm::vec4(1.f) : colors[i];
         const glm::vec2 t = uv.empty() ? glm::vec2(0.f) : uv[i];
+        const glm::vec3 n = normals.empty() ? glm::vec3(0.f) : normals[i];
         *out++ = positions[i].x;
         *out++ = positions[i].y;
         *out++ = positions[i].z;
@@ -67,6 +71,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         *out++ = c.a;
         *out++ = t.x;
         *out++ = t.y;
+        *out++ = n.x;
+        *out++ = n.y;
+        *out++ = n.z;
     }
     const GLenum usage = mesh.dynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, e.gpu.vertexBuffer);

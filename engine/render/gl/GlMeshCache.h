@@ -1,6 +1,7 @@
 #pragma once
 // GPU copies of meshes: one vertex array per mesh with interleaved position,
-// colour and texture coordinate, and its indices. Uploaded once and again
+// colour, texture coordinate and normal (zero where the mesh has none), and
+// its indices. Uploaded once and again
 // only when the mesh's version changes (dynamic meshes every time they
 // change). Keyed by Mesh::id(); a copy unused for a while is released. Needs
 // the GL context current.

@@ -189,8 +189,12 @@ void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4
 }
 
 void GlRenderBackend::Impl::SetMaterial(const Material& material) {
-    meshProgram.Set("uColor", material.color());
-    meshProgram.Set("uLit", material.renderMode == RenderMode::Unlit ? 0.f : 1.f);
+    const bool outline = material.renderMode == RenderMode::Outline;
+    meshProgram.Set("uColor", outline ? material.GetColor(Material::kOutlineColor) : material.color());
+    meshProgram.Set("uLit", material.renderMode == RenderMode::Unlit || outline ? 0.f : 1.f);
+    meshProgram.Set("uOutlineWidth", outline ? material.GetFloat(Material::kOutlineWidth) : 0.f);
+    // An outline shows the back of its pushed-out shell, so the object stays in front of it.
+    glCullFace(outline ? GL_FRONT : GL_BACK);
     const auto texture = material.mainTexture();
     meshProgram.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
                                                  material.GetTextureOffset(Material::kMainTex)));

@@ -10,13 +10,16 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec3 aNormal;
 uniform mat4 uViewProjection;
 uniform vec4 uTexScaleOffset;
+uniform float uOutlineWidth;
 out vec3 vWorld;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec3 local = aPosition + aNormal * uOutlineWidth;
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(local, 1.0);
     vWorld = world.xyz;
     vColor = aColor;
     vUv = aUv * uTexScaleOffset.xy + uTexScaleOffset.zw;

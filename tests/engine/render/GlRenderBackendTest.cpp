@@ -100,6 +100,24 @@ TEST_F(GlRenderBackendTest, SurfacesFacingTheCameraAreDrawnAndBackFacesAreNot) {
     ExpectColor(At(frame, 1, 1), {0, 0, 255}, "inside a box");
 }
 
+TEST_F(GlRenderBackendTest, AnOutlineShellRingsItsObjectWithoutCoveringIt) {
+    const auto sphere = engine::Primitives::Shared(engine::PrimitiveType::Sphere);
+    engine::GameObject* body = Box({0.f, 0.f, 5.f}, glm::vec3(1.f),
+                                   std::make_shared<Material>("White", glm::vec4(1.f), RenderMode::Unlit));
+    body->GetComponent<engine::MeshFilter>()->SetMesh(sphere);
+    auto outline = std::make_shared<Material>("Outline", glm::vec4(1.f), RenderMode::Outline);
+    outline->SetColor(Material::kOutlineColor, {0.f, 0.f, 0.f, 1.f});
+    outline->SetFloat(Material::kOutlineWidth, 0.5f);
+    engine::GameObject* shell = Box({0.f, 0.f, 0.f}, glm::vec3(1.f), outline);
+    shell->transform().SetParent(&body->transform(), false);
+    shell->GetComponent<engine::MeshFilter>()->SetMesh(sphere);
+    // At 5 m a metre is about 11 pixels: the sphere reaches 5 from the centre, its shell 11.
+    const engine::Texture frame = Frame();
+    ExpectColor(At(frame, kSize / 2, kSize / 2), {255, 255, 255}, "the object");
+    ExpectColor(At(frame, kSize / 2 + 8, kSize / 2), {0, 0, 0}, "its outline");
+    ExpectColor(At(frame, kSize / 2 + 16, kSize / 2), {0, 0, 255}, "beyond the outline");
+}
+
 TEST_F(GlRenderBackendTest, LightingFogAndBlendingShadeAsConfigured) {
     engine::RenderSettings& look = engine::RenderSettings::current();
     look.ambientLight = {0.25f, 0.25f, 0.25f, 1.f};
