@@ -38,6 +38,7 @@
 
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsDebugLine.h"
 
 namespace engine {
 
@@ -90,6 +91,10 @@ public:
     // A ray from start that stops at end.
     bool Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask = Physics::AllLayers,
                   QueryTriggers triggers = QueryTriggers::Collide);
+
+    // Outlines of every collider and joint, for a debug overlay. Builds the
+    // whole list on each call: meant for when the overlay is on.
+    std::vector<PhysicsDebugLine> DebugLines();
 
     // The Bullet side, known only to the physics sources.
     struct Impl;

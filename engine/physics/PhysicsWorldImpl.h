@@ -4,7 +4,7 @@
 //
 // Split by concern: PhysicsWorld.cpp (set-up, sync, step),
 // PhysicsWorld_Bodies.cpp (colliders, bodies, joints entering and leaving),
-// PhysicsWorld_Triggers.cpp, PhysicsWorld_Queries.cpp.
+// PhysicsWorld_Triggers.cpp, PhysicsWorld_Queries.cpp, PhysicsWorld_Debug.cpp.
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>

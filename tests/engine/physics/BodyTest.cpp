@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -18,6 +19,8 @@ struct VelocityCase {
     std::function<void(Rigidbody&)> act;  // before the step
     glm::vec3 expected;                   // velocity after one 0.02 s step
 };
+
+void PrintTo(const VelocityCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kFall = -9.81f * 0.02f;
 
@@ -101,6 +104,8 @@ struct TunnelCase {
     float speed;
     bool keepPushing;
 };
+
+void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.speed << (c.keepPushing ? " pushing" : " once"); }
 
 class TunnelTest : public BodyTest, public ::testing::WithParamInterface<TunnelCase> {};
 

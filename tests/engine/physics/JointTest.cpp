@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/CharacterJoint.h"
@@ -68,6 +69,8 @@ struct JointCase {
     std::function<void(GameObject&)> add;  // puts the joint on the bone
     float minSwing, maxSwing;              // degrees reached after a sideways kick
 };
+
+void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
 
 // An impulse of 1 on a 1 kg bone hanging from its top swings it about 26 degrees.
 const JointCase kJointCases[] = {

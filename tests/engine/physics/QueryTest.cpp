@@ -4,11 +4,14 @@
 #include <array>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsDebugLine.h"
+#include <glm/vector_relational.hpp>
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -67,6 +70,8 @@ struct QueryCase {
     std::function<std::vector<std::string>(PhysicsWorld&)> run;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
 
 const glm::vec3 kOrigin(0.f), kRight(1, 0, 0);
 
@@ -215,4 +220,19 @@ TEST_F(QueryTest, FacadeUsesTheActiveScenesWorld) {
     EXPECT_EQ(hit.collider->gameObject().name(), "WallNear");
     std::array<Collider*, 4> buffer{};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.01f, buffer, kCoins), 1);
+}
+
+TEST_F(QueryTest, DebugLinesOutlineTheVolumesInTheWorld) {
+    auto within = [](const std::vector<PhysicsDebugLine>& lines, glm::vec3 min, glm::vec3 max) {
+        int count = 0;
+        for (const PhysicsDebugLine& l : lines)
+            if (glm::all(glm::greaterThanEqual(l.from, min - 1e-3f)) && glm::all(glm::lessThanEqual(l.from, max + 1e-3f)) &&
+                glm::all(glm::greaterThanEqual(l.to, min - 1e-3f)) && glm::all(glm::lessThanEqual(l.to, max + 1e-3f)))
+                ++count;
+        return count;
+    };
+    // WallNear's twelve edges lie on its box.
+    EXPECT_GE(within(world->DebugLines(), {2.9f, -1, -2}, {3.1f, 1, 2}), 12);
+    GameObject::Find("WallNear")->SetActive(false);
+    EXPECT_EQ(within(world->DebugLines(), {2.9f, -1, -2}, {3.1f, 1, 2}), 0);
 }

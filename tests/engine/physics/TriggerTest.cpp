@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TriggerCase {
     std::function<void(TriggerTest&)> run;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 void InAndOutByPosition(TriggerTest& t, GameObject& mover) {
     t.StepFixed();
