@@ -21,10 +21,21 @@ void ParticleSystem::Start() {
     if (playOnAwake && !playing_) Play();
 }
 
-void ParticleSystem::Play() {
-    playing_ = true;
-    StartCycle();
-    lastPosition_ = transform().position();
+template <class Action>
+void ParticleSystem::ForEach(bool withChildren, Action action) {
+    if (!withChildren) {
+        action(*this);
+        return;
+    }
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) action(*p);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        p.playing_ = true;
+        p.StartCycle();
+        p.lastPosition_ = p.transform().position();
+    });
 }
 
 void ParticleSystem::StartCycle() {
@@ -34,9 +45,15 @@ void ParticleSystem::StartCycle() {
     std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
 }
 
-void ParticleSystem::Stop(bool clear) {
-    playing_ = false;
-    if (clear) Clear();
+void ParticleSystem::Stop(bool clear, bool withChildren) {
+    ForEach(withChildren, [clear](ParticleSystem& p) {
+        p.playing_ = false;
+        if (clear) p.particles_.clear();
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -72,10 +72,13 @@ public:
     float sizeOverLifetimeStart = 1.f;
     float sizeOverLifetimeEnd = 1.f;
 
-    void Play();
+    // Play, Stop and Clear act on the particle systems below this one too,
+    // unless withChildren is false, so an effect built of several systems
+    // (sparks and smoke) is driven from its root.
+    void Play(bool withChildren = true);
     // Stops emitting; with clear, also removes the living particles.
-    void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Stop(bool clear = false, bool withChildren = true);
+    void Clear(bool withChildren = true);
     // Emits count particles at once, playing or not.
     void Emit(int count);
     bool isPlaying() const { return playing_; }
@@ -98,6 +101,8 @@ private:
     void Simulate(float dt);
     void EmitOne();
     void StartCycle();
+    template <class Action>
+    void ForEach(bool withChildren, Action action);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

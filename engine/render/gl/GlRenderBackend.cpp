@@ -278,9 +278,9 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                 break;
             }
             case RendererKind::Text: {
-                const Font& font = Font::Default();
-                blended.push_back(
-                    {r, distance, 0, effects.AddText(*static_cast<const TextMesh*>(r), font, view), &font.atlas()});
+                const auto* text = static_cast<const TextMesh*>(r);
+                const Font& font = text->bold ? Font::Bold() : Font::Default();
+                blended.push_back({r, distance, 0, effects.AddText(*text, font, view), &font.atlas()});
                 break;
             }
         }

@@ -85,6 +85,24 @@ TEST_F(EffectsTest, StopLetsTheLivingRunOutWhileClearRemovesThem) {
     EXPECT_EQ(p->particleCount(), 0);
 }
 
+TEST_F(EffectsTest, PlayStopAndClearDriveTheSystemsBelowUnlessToldNot) {
+    ParticleSystem* root = NewSystem();
+    engine::GameObject* smoke = engine::GameObject::Create("Smoke", &root->transform());
+    auto* child = smoke->AddComponent<ParticleSystem>();
+    Step(1);  // both played on their first frame
+    root->Stop(true);
+    EXPECT_FALSE(root->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    root->Play(false);
+    EXPECT_TRUE(root->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    root->Play();
+    EXPECT_TRUE(child->isPlaying());
+    child->Emit(5);
+    root->Clear();
+    EXPECT_EQ(child->particleCount(), 0);
+}
+
 TEST_F(EffectsTest, ConeParticlesFlyAlongTheEmittersForwardAndGravityPullsThemDown) {
     ParticleSystem* p = NewSystem();
     p->transform().SetRotation(engine::Euler(-90.f, 0.f, 0.f));  // +Z turned up
