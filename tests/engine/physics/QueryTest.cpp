@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsDebugLine.h"
@@ -24,7 +25,8 @@ constexpr int kWalls = 1 << kWall, kEnemies = 1 << kEnemy, kCoins = 1 << kCoin;
 // Along +x from the origin: EnemyA (1.0..2.0), WallNear (2.9..3.1), Behind
 // (4.0..5.0), WallFar (5.9..6.1). EnemyB and EnemyC sit as far from the
 // origin as EnemyA, on other sides; the Coin trigger is nearer than all three.
-// Big is a 0.5 ball scaled by 2 on +z; Crate is a kinematic body on -z whose
+// Big is a 0.5 ball scaled by 2 on +z; Pipe a capsule 2 long along x, 3
+// above the origin; Crate is a kinematic body on -z whose
 // box hangs on a child object.
 class QueryTest : public test::PhysicsFixture {
 protected:
@@ -37,6 +39,12 @@ protected:
         Sphere("Behind", {4.5f, 0, 0}, 0.5f, kEnemy);
         Sphere("Coin", {0, 0, -1}, 0.25f, kCoin)->GetComponent<Collider>()->SetTrigger(true);
         Sphere("Big", {0, 0, 6}, 0.5f, kEnemy)->transform().SetLocalScale(glm::vec3(2));
+        GameObject* pipe = GameObject::Create("Pipe");
+        pipe->SetLayer(kEnemy);
+        pipe->transform().SetPosition({0, 3, 0});
+        auto* capsule = pipe->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.25f);
+        capsule->SetDirection(CapsuleCollider::Axis::X);
         GameObject* crate = GameObject::Create("Crate");
         crate->transform().SetPosition({0, 0, -6});
         crate->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -134,6 +142,8 @@ const QueryCase kCases[] = {
      {"WallFar@2.40"}},
     {"RayFromInsideAVolumeIgnoresIt", Nothing, Ray({1.5f, 0, 0}, kRight, 10, kEnemies), {"Behind@2.50"}},
     {"RayIntoAScaledSphere", Nothing, Ray({0, 0, 3}, {0, 0, 1}, 10, kEnemies), {"Big@2.00"}},
+    {"RayIntoACapsuleSide", Nothing, Ray(kOrigin, {0, 1, 0}, 10, kEnemies), {"Pipe@2.75"}},
+    {"RayIntoACapsuleCap", Nothing, Ray({0.9f, 0, 0}, {0, 1, 0}, 10, kEnemies), {"Pipe@2.80"}},
     {"RayStrikesATrigger", Nothing, Ray(kOrigin, {0, 0, -1}, 10, Physics::AllLayers), {"Coin@0.75"}},
     {"RayPastTheTriggerIntoABodysPart", Nothing,
      Ray(kOrigin, {0, 0, -1}, 10, Physics::AllLayers, QueryTriggers::Ignore), {"CrateBox@5.00"}},
