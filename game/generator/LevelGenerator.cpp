@@ -159,9 +159,7 @@ bool LevelGenerator::GenerateStage(LevelData& level, const LevelDesign& design,
     GenerateDownGround(stage, design.downGround_Template, size);
     GenerateBackgrounds(stage, design.backgrounds_Templates, size, k);
     FlagGrid blockedTiles(size.x, size.y, false);
-    const float offsetTileX = static_cast<float>(size.x - 1) * 2.f * 0.5f;
-    const float offsetTileZ = static_cast<float>(size.y - 1) * 2.f * 0.5f;
-    GenerateFloorTiles(stage, design.tileFloor_Template, size, offsetTileX, offsetTileZ);
+    GenerateFloorTiles(stage, design.tileFloor_Template, size, TileOffset(size.x), TileOffset(size.y));
     const StageExit exit =
         GenerateWallsAndDoors(stage, design, size, k, stageCount, entrySide, chain.carriedExitSlot);
 

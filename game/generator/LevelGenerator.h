@@ -134,6 +134,12 @@ public:
     static void PlaceDoor(StageData& stageData, const std::vector<std::string>& doorList, glm::vec3 pos,
                           glm::quat rot);
     static glm::ivec2 WorldToGrid(glm::vec3 pos, glm::ivec2 gridOffset);
+    // offsetTileX (of the tiles along x) or offsetTileZ: how far the first tile
+    // centre lies from the stage origin.
+    static float TileOffset(int tiles) { return static_cast<float>(tiles - 1) * 2.f * 0.5f; }
+    static glm::vec3 TileCentre(int i, int j, float offsetTileX, float offsetTileZ) {
+        return {2.f * static_cast<float>(i) - offsetTileX, 0.f, 2.f * static_cast<float>(j) - offsetTileZ};
+    }
 
     // ---- Maze
 

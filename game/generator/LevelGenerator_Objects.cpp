@@ -58,9 +58,7 @@ std::vector<glm::vec3> LevelGenerator::GetAvailableTiles(glm::ivec2 stageSize, c
     std::vector<glm::vec3> tiles;
     for (int i = 0; i < stageSize.x; ++i)
         for (int j = 0; j < stageSize.y; ++j)
-            if (!blockedTiles.Get(i, j))
-                tiles.emplace_back(2.f * static_cast<float>(i) - offsetTileX, 0.f,
-                                   2.f * static_cast<float>(j) - offsetTileZ);
+            if (!blockedTiles.Get(i, j)) tiles.push_back(TileCentre(i, j, offsetTileX, offsetTileZ));
     return tiles;
 }
 
@@ -163,11 +161,9 @@ void LevelGenerator::PlaceStageObjects(StageData& stage, const LevelDesign& desi
                                        int k, int entrySide, std::vector<MountableWall>& mountableWalls,
                                        std::vector<glm::vec3>& placedItems) {
     const glm::ivec2 size = config.stageSize;
-    const float offsetTileX = static_cast<float>(size.x - 1) * 2.f * 0.5f;
-    const float offsetTileZ = static_cast<float>(size.y - 1) * 2.f * 0.5f;
 
     // Exploding objects next to the enemies.
-    stage.availableTiles = GetAvailableTiles(size, blockedTiles, offsetTileX, offsetTileZ);
+    stage.availableTiles = GetAvailableTiles(size, blockedTiles, TileOffset(size.x), TileOffset(size.y));
     if (!design.explodingObjects_Templates.empty()) {
         std::vector<glm::vec3> targets;
         for (const auto& enemy : stage.EnemyCreatures) targets.push_back(enemy.position);

@@ -47,10 +47,7 @@ void LevelGenerator::GenerateFloorTiles(StageData& stageData, const std::string&
                                         float offsetTileX, float offsetTileZ) {
     for (int i = 0; i < stageSize.x; ++i)
         for (int j = 0; j < stageSize.y; ++j)
-            stageData.floorTiles.push_back(Placed(
-                tileTemplate,
-                glm::vec3(2.f * static_cast<float>(i) - offsetTileX, 0.f, 2.f * static_cast<float>(j) - offsetTileZ),
-                kNoTurn));
+            stageData.floorTiles.push_back(Placed(tileTemplate, TileCentre(i, j, offsetTileX, offsetTileZ), kNoTurn));
 }
 
 std::vector<LevelGenerator::WallSlot> LevelGenerator::GenerateOuterWalls(glm::ivec2 stageSize, float wallLength) {
