@@ -13,6 +13,9 @@
 #include <memory>
 
 #include "content/demo/DemoScene.h"
+#include "content/scene/EngineSystems.h"
+#include "content/scene/GameScene.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -25,13 +28,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GameWindow.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace {
 
 constexpr glm::ivec2 kScreen{540, 960};
 
-// A window, a scene that draws into it and its backend.
+// A window and a scene with the game's engine systems (silent) that draws
+// into it.
 struct Stage {
     std::unique_ptr<engine::gl::GameWindow> window;
     std::unique_ptr<engine::Scene> scene;
@@ -50,7 +53,7 @@ struct Stage {
         scene->MakeActive();
         auto gl = std::make_unique<engine::gl::GlRenderBackend>();
         backend = gl.get();
-        scene->AddSystem<engine::RenderSystem>(*scene, std::move(gl), engine::BuildUiDrawList);
+        content::AddEngineSystems(*scene, std::make_unique<engine::NullAudioBackend>(), std::move(gl));
     }
     ~Stage() { scene.reset(); }
 
@@ -75,6 +78,18 @@ void BM_DemoScene(benchmark::State& state) {
     stage.Run(state);
 }
 BENCHMARK(BM_DemoScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's lobby over a shipped level: the stage as a player first sees it.
+void BM_GameScene(benchmark::State& state) {
+    Stage stage;
+    content::GameSceneSettings settings;
+    settings.levelFile = SHADOWSHOT_LEVEL_FILE;
+    settings.playLevel = static_cast<int>(state.range(0));
+    content::RegisterGameScene(settings);
+    stage.scene->loader().LoadNow(content::kGameSceneName);
+    stage.Run(state);
+}
+BENCHMARK(BM_GameScene)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Lit boxes on a grid under the game's camera: the cost of instanced
 // walls and floor tiles alone.
