@@ -1,15 +1,21 @@
 #include "app/Composition.h"
 
+#include <cstdlib>
+
+#include "app/SceneDump.h"
 #include "content/demo/DemoScene.h"
-#include "engine/audio/AudioSystem.h"
+#include "content/scene/EngineSystems.h"
+#include "content/scene/GameScene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiRenderer.h"
+
+#ifndef SHADOWSHOT_LEVEL_FILE
+#error "the build gives the path of the shipped level file"
+#endif
 
 namespace app {
 
@@ -20,16 +26,35 @@ void PrepareRun(const Options& options) {
 
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,
                 std::unique_ptr<engine::RenderBackend> render) {
-    scene.AddSystem<engine::InputSystem>();
-    scene.AddSystem<engine::EventSystem>(scene);
-    scene.AddSystem<engine::PhysicsWorld>();
-    scene.AddSystem<engine::AudioSystem>(std::move(audio));
-    scene.AddSystem<engine::RenderSystem>(scene, std::move(render), engine::BuildUiDrawList);
+    content::AddEngineSystems(scene, std::move(audio), std::move(render));
 }
 
-void LoadFirstScene(engine::Scene& scene) {
-    content::RegisterDemoScene();
-    scene.loader().LoadNow(content::kDemoSceneName);
+void LoadFirstScene(engine::Scene& scene, const Options& options) {
+    if (options.demo) {
+        content::RegisterDemoScene();
+        scene.loader().LoadNow(content::kDemoSceneName);
+        return;
+    }
+    content::GameSceneSettings settings;
+    // The environment can point an installed game at its level file.
+    const char* fromEnvironment = std::getenv("SHADOWSHOT_LEVELS");
+    settings.levelFile = options.levels ? *options.levels
+                         : (fromEnvironment && *fromEnvironment) ? fromEnvironment
+                                                                 : SHADOWSHOT_LEVEL_FILE;
+    settings.playLevel = options.playLevel.value_or(-1);
+    content::RegisterGameScene(settings);
+    scene.loader().LoadNow(content::kGameSceneName);
+}
+
+bool FinishRun(const engine::Scene& scene, const Options& options) {
+    if (!options.dumpScene) return true;
+    std::string error;
+    if (!WriteSceneDump(scene, *options.dumpScene, error)) {
+        engine::Log::Error("shadowshot > --dump-scene: " + error);
+        return false;
+    }
+    engine::Log::Info("shadowshot > wrote " + *options.dumpScene);
+    return true;
 }
 
 }  // namespace app

@@ -21,8 +21,10 @@ void PrepareRun(const Options& options);
 // interface on top of the scene).
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,
                 std::unique_ptr<engine::RenderBackend> render);
-// Registers the content's scenes and builds the first one. Throws what the
-// scene's builder throws.
-void LoadFirstScene(engine::Scene& scene);
+// Registers the content's scenes and builds the first one: the game, or the
+// demonstration with --demo. Throws what the scene's builder throws.
+void LoadFirstScene(engine::Scene& scene, const Options& options);
+// The end of a run: the scene dump when asked for. False when it failed.
+bool FinishRun(const engine::Scene& scene, const Options& options);
 
 }  // namespace app

@@ -21,12 +21,12 @@ int RunHeadless(const Options& options) {
     engine::Scene scene;
     scene.MakeActive();
     AddSystems(scene, std::make_unique<engine::NullAudioBackend>(), std::make_unique<engine::NullRenderBackend>());
-    LoadFirstScene(scene);
+    LoadFirstScene(scene, options);
     const int frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
     for (int i = 0; i < frames; ++i) scene.Frame(options.frameTime);
     scene.SendApplicationQuit();
     engine::Log::Info(fmt::format("shadowshot > ran {} frames", frames));
-    return 0;
+    return FinishRun(scene, options) ? 0 : 1;
 }
 
 }  // namespace app

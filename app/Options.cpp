@@ -37,6 +37,11 @@ const char* Usage() {
            "  --fullscreen         fill the screen\n"
            "  --screenshot FILE    write the last frame to FILE (PNG) and exit; renders\n"
            "                       --frames N frames first (default 30)\n"
+           "  --play-level N       build level N instead of the player's level (the record\n"
+           "                       of the player is not changed)\n"
+           "  --levels FILE        the level file (default: the shipped data/levels.json)\n"
+           "  --dump-scene FILE    after the last frame, write the object tree as JSON\n"
+           "  --demo               show the drawing demonstration instead of the game\n"
            "  --help               this text\n";
 }
 
@@ -57,6 +62,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--play-level") {
+            if (!value(v)) return std::nullopt;
+            int level = 0;
+            if (!ParseNumber(v, level) || level < 0) {
+                error = "--play-level needs a level number (0 or more), not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.playLevel = level;
+        } else if (arg == "--dump-scene") {
+            if (!value(v)) return std::nullopt;
+            options.dumpScene = std::string(v);
+        } else if (arg == "--levels") {
+            if (!value(v)) return std::nullopt;
+            options.levels = std::string(v);
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, options.frames) || options.frames < 0) {

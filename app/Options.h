@@ -18,6 +18,14 @@ struct Options {
     bool fullscreen = false;
     // Writes the last frame to this PNG file and exits after `frames` frames.
     std::optional<std::string> screenshot;
+    // Builds this level instead of the player's, leaving the player record alone.
+    std::optional<int> playLevel;
+    // After the last frame, writes the object tree as JSON to this file.
+    std::optional<std::string> dumpScene;
+    // The level file; by default the shipped data/levels.json.
+    std::optional<std::string> levels;
+    // Shows the drawing demonstration instead of the game.
+    bool demo = false;
     bool help = false;
 };
 

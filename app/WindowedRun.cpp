@@ -53,7 +53,7 @@ int RunWindowed(const Options& options) {
     engine::Scene scene;
     scene.MakeActive();
     AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::make_unique<engine::gl::GlRenderBackend>());
-    LoadFirstScene(scene);
+    LoadFirstScene(scene, options);
     engine::RenderSystem& render = *scene.GetSystem<engine::RenderSystem>();
 
     bool paused = false;
@@ -93,6 +93,7 @@ int RunWindowed(const Options& options) {
         }
     }
     scene.SendApplicationQuit();
+    if (!FinishRun(scene, options)) exitCode = 1;
     return exitCode;
 }
 

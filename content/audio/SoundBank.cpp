@@ -103,6 +103,9 @@ MusicWorkers& Workers() {
 void RegisterSounds() {
     // Music takes a few hundred milliseconds to synthesise: it is made on
     // worker threads so start-up does not wait; the clip library is thread-safe.
+    // The library is made first so that it outlives the workers, which are
+    // joined when the program ends.
+    (void)engine::AudioClips::Get("");
     {
         MusicWorkers& workers = Workers();
         std::lock_guard lock(workers.mutex);

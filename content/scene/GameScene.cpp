@@ -114,7 +114,9 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.
         GameObject& gameObject = Root("GameManager");
-        gameObject.AddComponent<game::GameManager>();
+        gameObject.SetActive(false);
+        gameObject.AddComponent<game::GameManager>()->playLevelOverride = settings.playLevel;
+        gameObject.SetActive(true);
         Root("UIManager").AddComponent<game::UIManager>();
     });
 }

@@ -68,7 +68,8 @@ engine::Task<void> GameManager::InitializeGame() {
     // Runs to its end at once: the returned task is already complete (or failed).
     try {
         if (gameState() != GameState::lobby) SetGameState(GameState::lobby);
-        if (LevelsManager::Instance) LevelsManager::Instance->LoadLevel(playerData.Level());
+        if (LevelsManager::Instance)
+            LevelsManager::Instance->LoadLevel(playLevelOverride >= 0 ? playLevelOverride : playerData.Level());
     } catch (...) {
         engine::Log::Exception("GameManager > InitializeGame", std::current_exception());
         throw;

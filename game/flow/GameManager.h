@@ -41,6 +41,9 @@ public:
 
     PlayerData playerData;
     int32_t collected_Coins = 0;
+    // When 0 or more, the level built in place of the player's (a program
+    // option for testing levels); the player record is left as it is.
+    int32_t playLevelOverride = -1;
 
     // Reads "gameData"; a text that yields no record keeps the current one.
     void LoadGameData();

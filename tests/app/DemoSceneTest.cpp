@@ -22,7 +22,9 @@ protected:
         engine::Screen::SetSize(540, 960);
         app::AddSystems(*scene, std::make_unique<engine::NullAudioBackend>(),
                         std::make_unique<engine::NullRenderBackend>());
-        app::LoadFirstScene(*scene);
+        app::Options options;
+        options.demo = true;
+        app::LoadFirstScene(*scene, options);
         Step(2);
     }
     ~DemoSceneTest() override { engine::Input::Reset(); }
