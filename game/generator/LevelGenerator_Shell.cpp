@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/math/Mathf.h"
 #include "game/generator/LevelGenerator.h"
-#include "game/hazards/WallTemp.h"
+#include "game/enemies/WallTemp.h"
 
 namespace game {
 

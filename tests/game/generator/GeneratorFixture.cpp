@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "game/enemies/EnemyCreature.h"
-#include "game/hazards/WallTemp.h"
+#include "game/enemies/WallTemp.h"
 
 namespace test {
 

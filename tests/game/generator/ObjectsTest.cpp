@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/generator/LevelGenerator.h"
-#include "game/hazards/WallTemp.h"
+#include "game/enemies/WallTemp.h"
 #include "tests/game/generator/GeneratorFixture.h"
 
 using game::FlagGrid;
