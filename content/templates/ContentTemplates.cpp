@@ -1,5 +1,6 @@
 #include "content/templates/ContentTemplates.h"
 
+#include "content/templates/DoorTemplates.h"
 #include "content/templates/EnemyKinds.h"
 #include "content/templates/GameLayers.h"
 #include "content/templates/Materials.h"
@@ -12,6 +13,7 @@ void RegisterTemplates() {
     RegisterLayers();
     RegisterMaterials();
     RegisterShellTemplates();
+    RegisterDoorTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
 }

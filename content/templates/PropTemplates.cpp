@@ -8,9 +8,9 @@
 #include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/HostageNPC.h"
-#include "game/hazards/AlarmTemp.h"
-#include "game/hazards/ExploadingTemp.h"
-#include "game/hazards/SecurityCameraTemp.h"
+#include "game/enemies/AlarmTemp.h"
+#include "game/enemies/ExploadingTemp.h"
+#include "game/enemies/SecurityCameraTemp.h"
 #include "game/player/HideSpotTemp.h"
 
 namespace content {
