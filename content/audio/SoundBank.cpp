@@ -48,12 +48,14 @@ Samples Vent(bool opening) {
 
 // One loop of level music: a chord progression, a bass line, a melody and
 // drums, `bars` bars of four beats at `bpm`.
-Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed) {
+Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed,
+              const std::stop_token& stop) {
     const float beat = 60.f / static_cast<float>(bpm);
     const int bars = 4;
     Samples out = Synth::Silence(beat * 4.f * bars);
     static constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
     for (int bar = 0; bar < bars; ++bar) {
+        if (stop.stop_requested()) return {};
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, 3, 7}) {
@@ -109,10 +111,18 @@ void RegisterSounds() {
     {
         MusicWorkers& workers = Workers();
         std::lock_guard lock(workers.mutex);
-        workers.threads.emplace_back([] { Add("Music_1", Music(57, {0, 5, 3, 7}, 112, Waveform::Square, 1), 0.8f); });
-        workers.threads.emplace_back([] { Add("Music_2", Music(52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2), 0.8f); });
-        workers.threads.emplace_back([] { Add("Music_3", Music(50, {0, 8, 3, 10}, 96, Waveform::Sine, 3), 0.8f); });
-        workers.threads.emplace_back([] { Add("Music_4", Music(55, {0, 7, 5, 3}, 132, Waveform::Saw, 4), 0.8f); });
+        // A program that ends early stops them; an unfinished track is not registered.
+        auto track = [](const char* name, int root, std::array<int, 4> progression, int bpm, Waveform lead,
+                        uint32_t seed) {
+            return [=](std::stop_token stop) {
+                Samples music = Music(root, progression, bpm, lead, seed, stop);
+                if (!stop.stop_requested()) Add(name, std::move(music), 0.8f);
+            };
+        };
+        workers.threads.emplace_back(track("Music_1", 57, {0, 5, 3, 7}, 112, Waveform::Square, 1));
+        workers.threads.emplace_back(track("Music_2", 52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2));
+        workers.threads.emplace_back(track("Music_3", 50, {0, 8, 3, 10}, 96, Waveform::Sine, 3));
+        workers.threads.emplace_back(track("Music_4", 55, {0, 7, 5, 3}, 132, Waveform::Saw, 4));
     }
     Add("Alarm_Siren", Siren(), 0.7f);
     Add("Door_Open", Door(true));

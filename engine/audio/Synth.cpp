@@ -50,11 +50,16 @@ Samples Synth::Sweep(Waveform wave, float fromFrequency, float toFrequency, floa
     const double from = std::max(0.f, fromFrequency);
     const double to = std::max(0.f, toFrequency);
     const bool geometric = from > 0 && to > 0;
+    // The frequency moves by a fixed ratio (or step) per sample: one pow per
+    // sweep instead of one per sample.
+    const double steps = n > 1 ? static_cast<double>(n - 1) : 1.0;
+    const double ratio = geometric ? std::pow(to / from, 1.0 / steps) : 1.0;
+    const double step = geometric ? 0.0 : (to - from) / steps;
+    double frequency = from;
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
         out[i] = amplitude * EnvelopeAt(envelope, i, n) * Oscillator(wave, phase);
-        const double progress = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0.0;
-        const double frequency = geometric ? from * std::pow(to / from, progress) : from + (to - from) * progress;
+        frequency = geometric ? frequency * ratio : frequency + step;
         phase += frequency / kSampleRate;
         phase -= std::floor(phase);
     }
