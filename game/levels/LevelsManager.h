@@ -2,10 +2,15 @@
 // Holds the ordered list of level records and turns the record of the level
 // to play into scene objects: a LevelTemp owning one StageTemp per stage with
 // everything created under it. Survives scene loads.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "game/levels/LevelList.h"
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +26,7 @@ public:
     const LevelData* currentLevelData = nullptr;
     LevelList levels;                 // authored: the shipped level file
     std::string CoinTemp_Template;    // authored: template of the level's coin pool
+    std::shared_ptr<engine::AudioClip> sfx_Alarm;  // authored: the level alarm's looping siren
 
     // Removes the previous level and builds the one chosen by index (the last
     // available record when the index finds none).

@@ -1,5 +1,7 @@
 #pragma once
-// One built stage: what the builder created for it, switched on and off as a whole.
+// One built stage: what the builder created for it, switched on and off as a
+// whole. While active it checks each frame whether its enemies are all dead,
+// and then sends the player on, once.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -17,6 +19,7 @@ class AlarmTemp;
 class HideSpotTemp;
 class ExploadingTemp;
 class DownGroundTemp;
+class EnemyBoss;
 
 class StageTemp : public engine::Component {
 public:
@@ -33,12 +36,17 @@ public:
     std::vector<AlarmTemp*> alarmsInGame;
     std::vector<HideSpotTemp*> hidingSpotsInGame;
     std::vector<ExploadingTemp*> exploadingObjectsInGame;
+    std::vector<EnemyBoss*> enemyBossesInGame;  // the builder creates no bosses
     DownGroundTemp* downGroundInGame = nullptr;
 
     // True when every enemy of the stage is dead; an empty stage counts as finished.
     bool IsPlayerFinishedTheStage() const;
+    // Starts the player's next-stage sequence on the player's object.
+    void GoToNextStage();
     void TurnOffStage();
     void TurnOnStage();
+
+    void Update() override;
 };
 
 }  // namespace game

@@ -1,0 +1,156 @@
+#include "game/player/Player.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
+#include "game/levels/DownGroundTemp.h"
+#include "game/levels/LevelTemp.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/StageTemp.h"
+#include "game/player/DoorTemp.h"
+#include "game/services/CameraManager.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+DoorTemp* LastDoor(const StageTemp* stage) {
+    return stage && !stage->doorsInGame.empty() ? stage->doorsInGame.back() : nullptr;
+}
+
+void AddPlacementPoint(LevelTemp& level, const DoorTemp* door) {
+    if (door && door->_PlayerPlacement) level.allWalkablePoints.push_back(door->_PlayerPlacement->position());
+}
+
+}  // namespace
+
+void Player::Awake() {
+    Instance = this;
+    OnStageChanged.Add([this] { HandleStageChanged(); });
+    OnDeadEvent.Add([this] { HandleDead(); });
+}
+
+void Player::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Player::Start() {
+    StartCharacter();
+    if (cameraManager) cameraManager->ResetCameraToPlayer();
+}
+
+void Player::Update() {
+    if (!GameManager::Instance || GameManager::Instance->gameState() != GameManager::GameState::game) return;
+    if (!myShot) StartSequence(EnterFirstStage());
+}
+
+LevelTemp* Player::CurrentLevel() const {
+    return LevelsManager::Instance ? LevelsManager::Instance->currentLevel.get() : nullptr;
+}
+
+void Player::SetIsPlayerWin(bool value) {
+    if (_isPlayerWin == value) return;
+    _isPlayerWin = value;
+    OnPlayerWin.Invoke(value);
+}
+
+void Player::SetIsPlayerLose(bool value) {
+    if (_isPlayerLose == value) return;
+    _isPlayerLose = value;
+    OnPlayerLose.Invoke(value);
+}
+
+void Player::HandleDead() {
+    if (isDead()) {
+        SetIsPlayerLose(true);
+    } else {
+        GotRevive = true;
+        SetIsPlayerLose(false);
+    }
+}
+
+void Player::HandleStageChanged() {
+    LevelTemp* level = CurrentLevel();
+    if (!level) return;
+    for (StageTemp* stage : level->stagesInGame)
+        if (stage && stage->IsActive && stage->downGroundInGame) stage->downGroundInGame->CheckBackgrounds();
+}
+
+engine::Sequence Player::EnterFirstStage() {
+    LevelTemp* level = CurrentLevel();
+    if (!level || level->stagesInGame.empty()) co_return;
+    if (!myEntryDoor) myEntryDoor = level->EntryDoor();
+    if (!myFinishDoor) myFinishDoor = level->FinishDoor();
+
+    // While no shot can be made this runs again every frame: the entry is
+    // taken (point added, pipe opened) once per entry door.
+    const bool firstEntry = !(enteredBy_ == myEntryDoor);
+    enteredBy_ = myEntryDoor;
+    if (firstEntry) AddPlacementPoint(*level, myEntryDoor.get());
+
+    myCurrentStage = level->stagesInGame.front();
+    myNextDoor = LastDoor(myCurrentStage.get());
+    if (firstEntry && myEntryDoor) myEntryDoor->OpenDoor_pipe();
+    if (!myShot) GenerateShot(false);
+    OnStageChanged.Invoke();
+}
+
+void Player::GenerateShot(bool forceCreate) {
+    if (!myCurrentStage || (myShot && !forceCreate)) return;
+    if (!myShotData) return;
+}
+
+void Player::SetShot(glm::vec3, glm::vec3) {}
+
+engine::Sequence Player::GoToNextStage(float delay) {
+    if (!CurrentLevel() || CurrentLevel()->stagesInGame.empty()) {
+        Log::Warning("No stages available.");
+        co_return;
+    }
+    if (delay > 0.f) co_await engine::Wait(delay);
+    // A stage may be cleared before the match has entered the first one (a
+    // stage without enemies is cleared in the lobby): move on once it has.
+    co_await engine::WaitUntil([this] { return myCurrentStage || !CurrentLevel(); });
+
+    LevelTemp* level = CurrentLevel();
+    if (!level || level->stagesInGame.empty()) {
+        Log::Warning("No stages available.");
+        co_return;
+    }
+    auto& stages = level->stagesInGame;
+    const auto found = std::find(stages.begin(), stages.end(), myCurrentStage.get());
+    if (found == stages.end()) {
+        Log::Warning("Current stage not found.");
+        co_return;
+    }
+    const int index = static_cast<int>(found - stages.begin());
+    myNextDoor = LastDoor(myCurrentStage.get());
+    if (index + 1 < static_cast<int>(stages.size())) TransitionToNextStage(index);
+
+    if (myCurrentStage.get() == stages.back()) {
+        AddPlacementPoint(*level, myFinishDoor.get());
+        if (myEntryDoor && myFinishDoor &&
+            glm::distance(myEntryDoor->transform().position(), myFinishDoor->transform().position()) <= 8.f)
+            myEntryDoor->Hide_Shot_Respawner();
+    }
+    if (myNextDoor) myNextDoor->OpenDoor_wall(true);
+}
+
+void Player::TransitionToNextStage(int currentIndex) {
+    LevelTemp* level = CurrentLevel();
+    const auto next = static_cast<size_t>(currentIndex) + 1;
+    StageTemp* stage = level && currentIndex >= 0 && next < level->stagesInGame.size() ? level->stagesInGame[next] : nullptr;
+    if (!stage || stage->doorsInGame.empty() || !myCurrentStage || myCurrentStage->doorsInGame.empty()) {
+        Log::Warning("Missing doors for stage transition.");
+        return;
+    }
+    myCurrentStage = stage;
+    stage->TurnOnStage();
+    OnStageChanged.Invoke();
+}
+
+}  // namespace game
