@@ -46,6 +46,15 @@ Samples Vent(bool opening) {
     return out;
 }
 
+// A short rising arpeggio that ends the won level.
+Samples WinJingle() {
+    std::vector<Samples> notes;
+    for (int note : {72, 76, 79, 84})
+        notes.push_back(Synth::Tone(Waveform::Square, Synth::NoteFrequency(note), 0.14f, {0.005f, 0.08f, 0.5f, 0.05f}, 0.5f));
+    notes.push_back(Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(88), 0.5f, {0.005f, 0.2f, 0.4f, 0.25f}, 0.6f));
+    return Synth::Concat(notes);
+}
+
 // One loop of level music: a chord progression, a bass line, a melody and
 // drums, `bars` bars of four beats at `bpm`.
 Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed,
@@ -129,6 +138,7 @@ void RegisterSounds() {
     Add("Door_Close", Door(false));
     Add("Vent_Open", Vent(true));
     Add("Vent_Close", Vent(false));
+    Add("Player_Win", WinJingle());
 }
 
 void AwaitMusic() {

@@ -3,6 +3,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ void BuildPersistentManagers(const GameSceneSettings& settings) {
     if (levels == game::LevelsManager::Instance) {
         levels->levels.Open(settings.levelFile);
         levels->CoinTemp_Template = "Coin";
+        levels->sfx_Alarm = engine::AudioClips::Get("Alarm_Siren");
     }
 
     GameObject& soundObject = Root("SoundManager");
@@ -108,7 +110,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         // The builder points the camera at stage 0 and colours the sky: both exist first.
         BuildCameraRig();
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
-        Root("Player").AddComponent<game::Player>();
+        Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();
         // The game manager builds the level when it is enabled; the interface

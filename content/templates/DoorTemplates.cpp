@@ -77,12 +77,14 @@ void Door(GameObject& root, bool pipe) {
     // Catches the shot at the finish; its centre is moved to the placement point at run time.
     door.myWinVolume = AddBox(root, kDoorLayer, {2.4f, 3.f, 2.4f}, {0, 1.5f, -2.0f}, true);
 
-    GameObject& arrow = AddPoint(root, "Arrow", {0, 3.6f, 0});
-    AddPart(arrow, "ArrowHead", Shape::Cone, {0.8f, 0.8f, 0.8f}, {0, 0, 0}, "Prop_Hazard",
+    // The arrow's holder is what the door places (over the pad at the finish);
+    // the head bounces above it.
+    GameObject& arrow = AddPoint(root, "Arrow", {0, 0, 0});
+    AddPart(arrow, "ArrowHead", Shape::Cone, {0.8f, 0.8f, 0.8f}, {0, 3.6f, 0}, "Prop_Hazard",
             glm::angleAxis(glm::radians(180.f), glm::vec3(1, 0, 0)));
     door.Arrow_Anim = arrow.AddComponent<engine::Animation>();
-    door.Arrow_Anim->AddClip(Clip("ArrowBounce", "", Property::Position, {0, 3.6f, 0, 0}, {0, 4.1f, 0, 0}, 0.5f,
-                                  engine::AnimationClip::WrapMode::PingPong));
+    door.Arrow_Anim->AddClip(Clip("ArrowBounce", "ArrowHead", Property::Position, {0, 3.6f, 0, 0}, {0, 4.1f, 0, 0},
+                                  0.5f, engine::AnimationClip::WrapMode::PingPong));
     door.Arrow_Anim->SetDefaultClip("ArrowBounce");
     arrow.SetActive(false);
 

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
+#include "game/enemies/E_ShotTemp.h"
+#include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelsManager.h"
@@ -52,6 +54,8 @@ void LevelTemp::FillPools() {
     int32_t mostCoins = 0;
     for (const EnemyCreature* enemy : enemyCreaturesInGame)
         if (enemy) mostCoins = std::max(mostCoins, enemy->coinsCount);
+    for (const EnemyBoss* boss : enemyBossesInGame)
+        if (boss) mostCoins = std::max(mostCoins, boss->coinsCount);
 
     GameObject* coins = GameObject::Create("CoinsParent", &transform());
     objectsManager->AddObject("coins_normal", levelsManager ? levelsManager->CoinTemp_Template : std::string(),
@@ -59,13 +63,17 @@ void LevelTemp::FillPools() {
 
     GameObject* shots = GameObject::Create("EnemiesBulletsParent", &transform());
     std::set<std::string> pooled;
-    const auto size = static_cast<int32_t>(enemyCreaturesInGame.size()) * 10;
-    for (const EnemyCreature* enemy : enemyCreaturesInGame) {
-        if (!enemy) continue;
-        const std::string& shot = enemy->creatureCharacter.shotTempTemplate;
-        if (shot.empty() || !engine::Templates::Has(shot) || !pooled.insert(shot).second) continue;
-        objectsManager->AddObject(shot, shot, size, &shots->transform());
-    }
+    auto pool = [&](const std::string& shotTemplate, int32_t size) {
+        const std::string tag = E_ShotTemp::PoolTag(shotTemplate);
+        if (tag.empty() || !pooled.insert(shotTemplate).second) return;
+        objectsManager->AddObject(tag, shotTemplate, size, &shots->transform());
+    };
+    const auto enemies = static_cast<int32_t>(enemyCreaturesInGame.size()) * 10;
+    for (const EnemyCreature* enemy : enemyCreaturesInGame)
+        if (enemy) pool(enemy->creatureCharacter.shotTempTemplate, enemies);
+    const auto bosses = static_cast<int32_t>(enemyBossesInGame.size()) * 10;
+    for (const EnemyBoss* boss : enemyBossesInGame)
+        if (boss) pool(boss->shotTempTemplate, bosses);
 }
 
 void LevelTemp::Update() {

@@ -86,17 +86,19 @@ engine::Sequence Player::EnterFirstStage() {
     if (!myEntryDoor) myEntryDoor = level->EntryDoor();
     if (!myFinishDoor) myFinishDoor = level->FinishDoor();
 
-    // While no shot can be made this runs again every frame: the entry is
-    // taken (point added, pipe opened) once per entry door.
-    const bool firstEntry = !(enteredBy_ == myEntryDoor);
-    enteredBy_ = myEntryDoor;
-    if (firstEntry) AddPlacementPoint(*level, myEntryDoor.get());
-
-    myCurrentStage = level->stagesInGame.front();
-    myNextDoor = LastDoor(myCurrentStage.get());
-    if (firstEntry && myEntryDoor) myEntryDoor->OpenDoor_pipe();
+    // While no shot can be made this runs again every frame: the stage is
+    // entered (point added, pipe opened, stage change raised) once per level,
+    // so a repeat never takes the player back to the first stage.
+    const bool firstEntry = !(enteredLevel_ == level);
+    if (firstEntry) {
+        enteredLevel_ = level;
+        AddPlacementPoint(*level, myEntryDoor.get());
+        myCurrentStage = level->stagesInGame.front();
+        myNextDoor = LastDoor(myCurrentStage.get());
+        if (myEntryDoor) myEntryDoor->OpenDoor_pipe();
+    }
     if (!myShot) GenerateShot(false);
-    OnStageChanged.Invoke();
+    if (firstEntry) OnStageChanged.Invoke();
 }
 
 void Player::GenerateShot(bool forceCreate) {

@@ -77,8 +77,8 @@ private:
 
     bool _isPlayerWin = false;
     bool _isPlayerLose = false;
-    // The entry door whose entry was taken; see EnterFirstStage.
-    engine::Ref<DoorTemp> enteredBy_;
+    // The level whose first stage was entered; see EnterFirstStage.
+    engine::Ref<LevelTemp> enteredLevel_;
 };
 
 }  // namespace game
