@@ -111,6 +111,25 @@ MusicWorkers& Workers() {
 
 }  // namespace
 
+// The shot bursting: a falling crunch over a low thump.
+Samples ShotBurst() {
+    Samples crunch = Synth::LowPass(Synth::Noise(0.45f, {0.001f, 0.3f, 0.f, 0.12f}, 1.f, 41u), 1800.f);
+    Samples fall = Synth::Sweep(Waveform::Square, 520.f, 90.f, 0.4f, {0.002f, 0.3f, 0.f, 0.08f}, 0.4f);
+    Samples thump = Synth::Sweep(Waveform::Sine, 140.f, 40.f, 0.3f, {0.001f, 0.25f, 0.f, 0.05f});
+    return Synth::Mix({crunch, fall, thump});
+}
+
+// The shot coming back: a rising shimmer.
+Samples ShotRevive() {
+    Samples rise = Synth::Sweep(Waveform::Triangle, 300.f, 1200.f, 0.5f, {0.01f, 0.2f, 0.6f, 0.2f}, 0.6f);
+    Samples out = Synth::Silence(0.7f);
+    Synth::MixInto(out, rise, 0.f);
+    for (int i = 0; i < 3; ++i)
+        Synth::MixInto(out, Synth::Tone(Waveform::Sine, Synth::NoteFrequency(79 + 5 * i), 0.2f, {0.002f, 0.1f, 0.3f, 0.08f}, 0.4f),
+                       0.3f + 0.1f * static_cast<float>(i));
+    return out;
+}
+
 void RegisterSounds() {
     // Music takes a few hundred milliseconds to synthesise: it is made on
     // worker threads so start-up does not wait; the clip library is thread-safe.
@@ -139,6 +158,8 @@ void RegisterSounds() {
     Add("Vent_Open", Vent(true));
     Add("Vent_Close", Vent(false));
     Add("Player_Win", WinJingle());
+    Add("Shot_Die", ShotBurst());
+    Add("Shot_Revive", ShotRevive(), 0.7f);
 }
 
 void AwaitMusic() {

@@ -1,8 +1,10 @@
 #include "content/scene/GameScene.h"
 
 #include "content/audio/SoundBank.h"
+#include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/ui/Joystick.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -14,13 +16,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
+#include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
@@ -70,6 +76,17 @@ void BuildPersistentManagers(const GameSceneSettings& settings) {
     Root("AdsManager").AddComponent<game::AdsManager>();
 }
 
+// The aim joystick on the game canvas, under every screen; the player
+// steers the shot with it and the aim reads it.
+void BuildAimInput(game::Player& player) {
+    GameObject& canvas = Root("GameCanvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    game::JoystickController* joystick = BuildJoystick(canvas.transform());
+    player.joystickController = joystick;
+    Root("PathDrawer").AddComponent<game::PathDrawer>()->aimJoystick = joystick;
+}
+
 void BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
@@ -111,6 +128,8 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         BuildCameraRig();
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
+        BuildAimInput(*game::Player::Instance);
+        Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();
         // The game manager builds the level when it is enabled; the interface

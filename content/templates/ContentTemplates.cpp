@@ -6,6 +6,7 @@
 #include "content/templates/Materials.h"
 #include "content/templates/PropTemplates.h"
 #include "content/templates/ShellTemplates.h"
+#include "content/templates/ShotTemplates.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void RegisterTemplates() {
     RegisterDoorTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
+    RegisterShotTemplates();
 }
 
 }  // namespace content

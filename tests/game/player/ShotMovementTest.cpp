@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtx/norm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/player/JoystickController.h"
+#include "tests/game/player/ShotTestFixture.h"
+
+namespace {
+
+using ShotMovementTest = test::ShotFixture;
+
+TEST_F(ShotMovementTest, APathPointWithinRootPointOneIsReached) {
+    struct Case {
+        float distance;
+        bool reached;
+    };
+    for (const Case c : {Case{0.3f, true}, Case{0.31f, true}, Case{0.33f, false}, Case{2.f, false}}) {
+        game::ShotTemp& shot = MakeShot();
+        shot.SetShotPath({{c.distance, 7.f, 0.f}}, false);
+        EXPECT_FLOAT_EQ(shot.shotPathPoints[0].y, shot.fixedY) << "points are put at the shot's height";
+        FixedStep();
+        EXPECT_EQ(shot.HasPath(), !c.reached) << c.distance;
+        const float speed = glm::length(shot.rb->velocity());
+        if (c.reached)
+            EXPECT_FLOAT_EQ(speed, 0.f) << c.distance;
+        else
+            EXPECT_NEAR(speed, shot.moveSpeed, 1e-3f) << c.distance;
+        engine::GameObject::DestroyImmediate(&shot.gameObject());
+    }
+}
+
+TEST_F(ShotMovementTest, TheEndOfAPathStopsTheShotAndOnlyTheFinishRunWins) {
+    int wins = 0;
+    player->OnPlayerWin.Add([&](bool won) { wins += won ? 1 : 0; });
+    for (const bool finish : {false, true}) {
+        game::ShotTemp& shot = MakeShot();
+        shot.SetShotPath({{0.1f, 0.f, 0.f}}, finish);
+        FixedStep();
+        FixedStep();
+        EXPECT_FALSE(shot.HasPath());
+        EXPECT_EQ(player->IsPlayerWin(), finish);
+        EXPECT_EQ(shot.CanControl, !finish);
+        engine::GameObject::DestroyImmediate(&shot.gameObject());
+    }
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(ShotMovementTest, ALaunchedShotStopsAtAWallAndKeepsPushing) {
+    Wall({0.f, 1.5f, 5.f}, {6.f, 3.f, 0.4f});
+    game::ShotTemp& shot = MakeShot();
+    shot.SetShotPath({{0.f, 0.f, 0.f}, {0.f, 0.f, 100.f}}, false);
+    Step(90, 0.02f);
+    const glm::vec3 p = shot.transform().position();
+    EXPECT_LT(p.z, 5.f - 0.2f) << "the wall blocks the body";
+    EXPECT_GT(p.z, 4.f) << "the shot reached the wall";
+    EXPECT_NEAR(p.y, 1.5f, 1e-3f);
+    EXPECT_TRUE(shot.HasPath()) << "the path is not shortened";
+    EXPECT_EQ(shot.currentPathIndex, 1);
+}
+
+TEST_F(ShotMovementTest, WithoutAPathTheStickSteersAtFullSpeedAndTheShotCoastsAlongItsFacing) {
+    auto* stick = engine::GameObject::Create("Stick")->AddComponent<game::JoystickController>();
+    game::ShotTemp& shot = MakeShot();
+    shot.aimJoystick = stick;
+    FixedStep();  // the stick resets on its first frame
+    stick->inputVector = {0.01f, 0.f};  // just past the dead zone
+    FixedStep();
+    EXPECT_NEAR(shot.rb->velocity().x, shot.moveSpeed, 1e-3f);
+
+    // Released: a sideways velocity is dropped, the part along the facing kept.
+    stick->inputVector = {0.f, 0.f};
+    shot.transform().SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));  // facing +Z
+    shot.rb->SetVelocity({3.f, 0.f, 4.f});
+    FixedStep();
+    const glm::vec3 v = shot.rb->velocity();
+    EXPECT_NEAR(v.x, 0.f, 1e-3f);
+    EXPECT_NEAR(v.z, 4.f, 1e-3f);
+}
+
+TEST_F(ShotMovementTest, NoMovementWhileControlIsOff) {
+    game::ShotTemp& shot = MakeShot();
+    shot.CanControl = false;
+    shot.rb->SetVelocity({0.f, 0.f, 2.f});
+    shot.SetShotPath({{5.f, 0.f, 0.f}}, false);
+    FixedStep();
+    EXPECT_NEAR(shot.rb->velocity().z, 2.f, 1e-3f) << "the body keeps its velocity";
+    EXPECT_TRUE(shot.HasPath());
+}
+
+TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetween) {
+    for (const bool walled : {false, true}) {
+        engine::GameObject* wall = walled ? &Wall({1.f, 1.5f, 0.f}, {0.2f, 3.f, 4.f}) : nullptr;
+        test::CountingTarget& attractor = Target({2.f, 1.f, 0.f}, "EnemyCreature");
+        game::ShotTemp& shot = MakeShot();
+        FixedStep();
+        if (walled) {
+            EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+        } else {
+            EXPECT_NEAR(shot.magnetTargetPosition.x, 3.5f, 0.05f) << "1.5 units past the attractor";
+            EXPECT_NEAR(shot.magnetTargetPosition.y, 1.5f, 1e-4f);
+            EXPECT_GT(shot.rb->velocity().x, 0.f);
+        }
+        engine::GameObject::DestroyImmediate(&shot.gameObject());
+        engine::GameObject::DestroyImmediate(&attractor.gameObject());
+        if (wall) engine::GameObject::DestroyImmediate(wall);
+    }
+}
+
+TEST_F(ShotMovementTest, APulledShotHaltsShortOfAWallBehindItsAttractor) {
+    game::ShotTemp& shot = MakeShot();
+    Wall({1.f, 1.5f, 0.f}, {0.2f, 3.f, 4.f});
+    shot.magnetTargetPosition = {3.f, 1.5f, 0.f};
+    shot.SetShotPath({{3.f, 0.f, 0.f}}, false);
+    FixedStep();
+    EXPECT_FALSE(shot.HasPath());
+    EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+}
+
+TEST_F(ShotMovementTest, HidingKeepsTheFirstMaterialsAndUnhidingPutsThemBack) {
+    game::ShotTemp& shot = MakeShot();
+    shot.UnHideShot();
+    EXPECT_FALSE(shot.isHiding) << "unhiding without hiding does nothing";
+    const auto original = shot.allShotRenderers[0]->material();
+    auto smoke = std::make_shared<engine::Material>("Smoke", glm::vec4(0.2f, 0.2f, 0.2f, 0.5f));
+    shot.HideShot(smoke);
+    shot.HideShot(std::make_shared<engine::Material>("Other"));
+    EXPECT_TRUE(shot.isHiding);
+    EXPECT_EQ(shot.allShotRenderers[0]->material()->name, "Smoke");
+    shot.UnHideShot();
+    EXPECT_FALSE(shot.isHiding);
+    EXPECT_EQ(shot.allShotRenderers[0]->material(), original);
+}
+
+TEST_F(ShotMovementTest, AShotOutsideEveryStageShowsNoGuideLine) {
+    game::ShotTemp& shot = MakeShot();
+    FixedStep();
+    EXPECT_EQ(shot.lineToTarget->positionCount(), 0);
+}
+
+}  // namespace
