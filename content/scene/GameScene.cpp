@@ -4,6 +4,7 @@
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -138,7 +139,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         gameObject.SetActive(false);
         gameObject.AddComponent<game::GameManager>()->playLevelOverride = settings.playLevel;
         gameObject.SetActive(true);
-        Root("UIManager").AddComponent<game::UIManager>();
+        BuildInterface(*Root("UIManager").AddComponent<game::UIManager>());
     });
 }
 

@@ -17,6 +17,7 @@ class LevelsManager;
 class AchievementsManager;
 class MissionsManager;
 class UIManager;
+class Player;
 
 class GameManager : public engine::Component {
 public:
@@ -53,6 +54,27 @@ public:
     // Returns to the lobby and builds the player's level; returns a completed task.
     engine::Task<void> InitializeGame();
 
+    // The match. StartGame: from the lobby into the match, with the level's
+    // music and the in-match screen; a failure is logged and rethrown.
+    void StartGame();
+    // Listeners of the player's events (subscribed on the first frame): true
+    // runs the win or the loss; false (a revive) is ignored.
+    void OnPlayerWin(bool _value);
+    void OnPlayerLose(bool _value);
+    // Stops the music, reports the win's mission and achievement progress and
+    // starts HandlePlayerWin.
+    void PlayerWin();
+    // Effects, then the level raised and the coins paid (each saved at once),
+    // then the win screen.
+    engine::Sequence HandlePlayerWin();
+    // Stops the music and starts the lose screen's sequence.
+    void PlayerLose();
+    // Stops the music and reloads the scene behind the loading screen after
+    // the delay (milliseconds rounded half to even). Nobody awaits it; a
+    // failure is logged and goes to the task's handler.
+    void EndGame(float taskDelayInSec);
+    engine::Task<void> HandleEndGame(float taskDelayInSec);
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -65,6 +87,12 @@ private:
     engine::Task<void> StartUp();
     engine::Task<void> startUp_;
     engine::Event<>::Id saveListener_ = 0;
+    engine::Task<void> RunEndGame(float taskDelayInSec);
+    void FadeOutMusic();
+    engine::Task<void> endGame_;
+    engine::Ref<Player> player_;
+    engine::Event<bool>::Id winListener_ = 0;
+    engine::Event<bool>::Id loseListener_ = 0;
 
 };
 

@@ -1,20 +1,231 @@
 #pragma once
-// The interface manager: screens, dialogs and the lobby. One per scene.
+// The interface manager: owns every screen of the game (the lobby with its
+// bottom bar and level bar, the menu screens, the in-match display, the end
+// screens, the dialogs). One per scene; it must be created after
+// GameManager, whose data event it subscribes to when it is created. Its
+// widget fields are authored with the scene (content/ui) before its first
+// frame; any of them may be null, and each use is skipped then.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class Animation;
+class AudioClip;
+class Button;
+class Image;
+class InputField;
+class ScrollRect;
+class Text;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
+class CameraManager;
+class SoundManager;
+class LevelsManager;
+class GameManager;
+
 class UIManager : public engine::Component {
 public:
+    using Action = std::function<void()>;
+
+    // A bottom-bar button with its selection look and notification dot.
+    struct A_Button {
+        engine::Animation* selectAnimation = nullptr;  // clips "BottomBarSelected", "BottomBarNotSelected"
+        engine::Animation* popingAnimation = nullptr;  // the dot's animation (default clip)
+        engine::Button* button = nullptr;
+        engine::GameObject* notify = nullptr;
+        bool selected = false;
+
+        // Plays the clip of the change; nothing when already in that state.
+        void Select(bool select);
+        void SetHasNotify(bool active);
+    };
+
+    // One cell of the lobby's level bar.
+    struct Level_Progress_Stage {
+        engine::GameObject* stage = nullptr;
+        engine::GameObject* BG = nullptr;
+        engine::GameObject* selected = nullptr;
+        engine::Text* level = nullptr;
+        engine::Image* event_ = nullptr;
+        engine::GameObject* RaysEffect = nullptr;
+        engine::GameObject* DangerEffect = nullptr;
+    };
+
     static inline UIManager* Instance = nullptr;
 
-    // The debug dialog; while it shows, the loading screen stays hidden.
-    engine::GameObject* debug_GO = nullptr;
+    // Fetched from their Instance on the first frame.
+    CameraManager* cameraManager = nullptr;
+    SoundManager* soundManager = nullptr;
+    LevelsManager* levelsManager = nullptr;
+    GameManager* gameManager = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    // The screens that take part in the menu stack, and the stack (top last).
+    std::vector<engine::GameObject*> Menus;
+    std::vector<engine::GameObject*> OpenedUI;
+    engine::GameObject* GameUI = nullptr;
+    // The aim joystick's screen area: over the play field in the lobby and
+    // the match, hidden when an end screen opens.
+    engine::GameObject* JoystickUI = nullptr;
+
+    engine::GameObject* WinUI = nullptr;
+    engine::Text* coin_WinUI_Text = nullptr;
+    engine::Button* continue_btn = nullptr;
+    std::vector<engine::GameObject*> Stars;
+    engine::GameObject* LoseUI = nullptr;
+
+    engine::GameObject* HomeUI = nullptr;
+    engine::GameObject* BottomBar = nullptr;
+    A_Button open_HomeUI_btn;
+    engine::Animation* Coins_HomeUI_Anim = nullptr;
+    engine::Text* Coins_HomeUI_Text = nullptr;
+    engine::Animation* Stages_TaskTemp = nullptr;
+    engine::Animation* Enemies_TaskTemp = nullptr;
+    engine::Animation* Hostages_TaskTemp = nullptr;
+    engine::Text* Stages_TaskText = nullptr;
+    engine::Text* Enemies_TaskText = nullptr;
+    engine::Text* Hostages_TaskText = nullptr;
+    bool Stages_IsTaskCompleted = false;
+    bool Enemies_IsTaskCompleted = false;
+    bool Hostages_IsTaskCompleted = false;
+    engine::GameObject* TutorialUI = nullptr;
+
+    engine::GameObject* CoinUI = nullptr;
+    engine::Animation* CoinUI_Anim = nullptr;
+    std::shared_ptr<engine::AudioClip> OpenCoinsUI_SFX;
+
+    engine::GameObject* LeaderboardUI = nullptr;
+    engine::Text* currentRank_txt = nullptr;
+    engine::ScrollRect* LeaderboardView = nullptr;
+    A_Button open_LeaderboardUI_btn;
+    engine::GameObject* AchievementUI = nullptr;
+    engine::Text* NumbOfAchievements = nullptr;
+    engine::ScrollRect* AchievementView = nullptr;
+    A_Button open_AchievementUI_btn;
+    engine::Animation* Coins_UpgradeUI_Anim = nullptr;
+    engine::Text* Coins_UpgradeUI_Text = nullptr;
+
+    engine::Image* icon_doYouWannaBuy = nullptr;
+    std::vector<engine::GameObject*> classTypes_doYouWannaBuy;
+    engine::Button* yes_shopUI_btn = nullptr;
+    engine::Button* no_shopUI_btn = nullptr;
+    engine::GameObject* YN_shopUI_debug_GO = nullptr;
+    engine::Animation* YN_shopUI_debug_Anim = nullptr;
+    engine::Text* YN_shopUI_debug_text = nullptr;
+    engine::GameObject* ShopUI = nullptr;
+    engine::GameObject* UpgradeUI = nullptr;
+    engine::Animation* Coins_ShopUI_Anim = nullptr;
+    engine::Text* Coins_ShopUI_Text = nullptr;
+    engine::ScrollRect* ShopView = nullptr;
+    A_Button open_ShopUI_btn;
+
+    engine::GameObject* MissionUI = nullptr;
+    A_Button open_MissionUI_btn;
+    engine::ScrollRect* missionsView = nullptr;
+    engine::Text* time_text = nullptr;
+
+    std::vector<Level_Progress_Stage> Levels_Stages;
+    const engine::Sprite* GiftSpriteEvent = nullptr;
+    const engine::Sprite* BossSpriteEvent = nullptr;
+
+    // Screen effects other parts of the game play.
+    engine::Animation* Flash = nullptr;
+    engine::Animation* ExploadEffectFlash = nullptr;
+    engine::Animation* HideEffect = nullptr;
+    engine::Animation* AlarmEffect = nullptr;
+
+    engine::GameObject* SettingUI = nullptr;
+    engine::InputField* PlayerName = nullptr;
+    engine::GameObject* music_on = nullptr;
+    engine::GameObject* music_off = nullptr;
+    engine::GameObject* sound_effect_on = nullptr;
+    engine::GameObject* sound_effect_off = nullptr;
+    engine::GameObject* vibrate_on = nullptr;
+    engine::GameObject* vibrate_off = nullptr;
+
+    engine::GameObject* error_GO = nullptr;
+    engine::Button* error_btn = nullptr;
+    engine::Animation* error_Anim = nullptr;
+    engine::Text* error_text = nullptr;
+    // While the debug dialog shows, the loading screen stays hidden.
+    engine::GameObject* debug_GO = nullptr;
+    engine::Button* debug_btn = nullptr;
+    engine::Animation* debug_Anim = nullptr;
+    engine::Text* debug_text = nullptr;
+    engine::GameObject* YN_debug_GO = nullptr;
+    engine::Button* yes_btn = nullptr;
+    engine::Button* no_btn = nullptr;
+    engine::Animation* YN_debug_Anim = nullptr;
+    engine::Text* YN_debug_text = nullptr;
+
+    // Shows `screen` through the menu stack (see UIManager.cpp); a screen
+    // not in Menus is never shown by it.
+    void OpenMenuUI(engine::GameObject* screen);
+    void HandleBottomBar();
+    // The back key: the way back through the stack, or a question.
+    void Go_Back_Handle();
+    // The lobby's per-frame work: the first touch on the joystick starts the match.
+    void HandleHome();
+    // Refreshes the bottom bar's dots and opens the lobby screen.
+    void OpenHomeUI();
+    void Initialize_Levels_Bar();
+    // Listener of GameManager's data event: the coin counters.
+    void HandleGameDataChanged();
+    void OpenCoinUI();
+    void OpenShopUI();
+    void OpenMissionUI();
+    void OpenAchievementUI();
+    void OpenLeaderboardUI();
+
+    // In-match display and end screens (UIManager_InGame.cpp).
+    void IntiializeInGameUI();
+    void HandleInGame();
+    // Started by GameManager after a win has been paid and stored.
+    engine::Sequence PlayerWinUI();
+    // Started by GameManager each time the shot dies.
+    engine::Sequence PlayerLoseUI();
+
+    // Dialogs (UIManager_Dialogs.cpp). Actions may be empty.
+    void Error_Message(const std::string& message, Action onClickAction = nullptr);
+    void Debug_Message(const std::string& message, Action onClickAction = nullptr);
+    // Ignored while the dialog is open.
+    void Yes_No_Message(const std::string& message, Action onYesAction = nullptr, Action onNoAction = nullptr);
+    // `_classType` 0..3 picks the rarity frame; another value shows none.
+    void Yes_No_Shop_Message(const std::string& message, Action onYesAction, Action onNoAction,
+                             const engine::Sprite* icon, int _classType);
+
+    // Settings (UIManager_Settings.cpp).
+    void OpenSettingUI();
+    void Music_SWITCH();
+    void Sound_Effect_SWITCH();
+    void vibrate_SWITCH();
+    void SaveSetting();
+    // Length 2..20 in UTF-16 units, printable ASCII but the backslash.
+    // On failure `errorMessage` holds the text to show; empty on success.
+    static bool IsValidName(const std::string& name, std::string& errorMessage);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static bool Visible(const engine::GameObject* object);
+    // The error and debug dialogs: text, the action, then the closing.
+    void ShowMessage(engine::GameObject* panel, engine::Button* button, engine::Animation* anim, engine::Text* text,
+                     const std::string& message, Action onClickAction);
+    void SetTaskCounter(engine::Animation* item, engine::Text* text, bool& completed, int remaining);
+
+    engine::Ref<GameManager> subscribedTo_;
+    engine::Event<>::Id dataListener_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,38 @@
+#include "content/ui/Interface.h"
+
+#include "content/ui/InterfaceSounds.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "game/player/JoystickController.h"
+#include "game/player/Player.h"
+#include "game/ui/UIManager.h"
+
+namespace content {
+
+void BuildInterface(game::UIManager& ui) {
+    // The game's texts call the coin "gold" in their sprite markup.
+    if (engine::Sprites::IndexOf("gold") < 0) engine::Sprites::AddAlias("gold", "coin");
+    ui::RegisterInterfaceSounds();
+    engine::RectTransform& canvas = engine::RectTransform::Create("Canvas", &ui.transform());
+    canvas.gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(10);
+
+    // The joystick lives on the game canvas below this one; the end screens hide it.
+    if (game::Player::Instance && game::Player::Instance->joystickController)
+        ui.JoystickUI = &game::Player::Instance->joystickController->gameObject();
+    // Back to front: dialogs on top.
+    ui::BuildGameScreen(ui, canvas.transform());
+    ui::BuildLobby(ui, canvas.transform());
+    ui::BuildMenuScreens(ui, canvas.transform());
+    ui::BuildBottomBar(ui, canvas.transform());
+    ui::BuildEndScreens(ui, canvas.transform());
+    ui::BuildScreenEffects(ui, canvas.transform());
+    ui::BuildDialogs(ui, canvas.transform());
+    ui.Menus = {ui.HomeUI, ui.GameUI, ui.ShopUI, ui.LeaderboardUI, ui.AchievementUI,
+                ui.MissionUI, ui.SettingUI, ui.WinUI, ui.LoseUI};
+}
+
+}  // namespace content

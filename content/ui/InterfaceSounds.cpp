@@ -1,0 +1,25 @@
+#include "content/ui/InterfaceSounds.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/Synth.h"
+
+namespace content::ui {
+
+void RegisterInterfaceSounds() {
+    static bool made = false;
+    if (made) return;
+    made = true;
+    using engine::Synth;
+    // A quick rising run of bright chimes, like coins poured into a purse.
+    engine::Samples out = Synth::Silence(0.6f);
+    const int notes[] = {84, 88, 91, 96, 100};
+    for (int i = 0; i < 5; ++i)
+        Synth::MixInto(out,
+                       Synth::Tone(engine::Waveform::Triangle, Synth::NoteFrequency(notes[i]), 0.18f,
+                                   {0.002f, 0.1f, 0.2f, 0.06f}),
+                       0.07f * static_cast<float>(i));
+    Synth::Normalize(out, 0.7f);
+    engine::AudioClips::Register(Synth::MakeClip(kCoinBurstClip, std::move(out)));
+}
+
+}  // namespace content::ui

@@ -1,0 +1,10 @@
+#pragma once
+// The interface's own sounds, synthesised once and registered by name.
+namespace content::ui {
+
+inline constexpr const char* kCoinBurstClip = "UI_Coin_Burst";
+
+// Safe to call for every scene build: the clips are made the first time.
+void RegisterInterfaceSounds();
+
+}  // namespace content::ui

@@ -1,0 +1,148 @@
+// The menu screens the lobby opens: shop (with its item panel), leaderboard,
+// achievements, missions and settings. Their lists are filled by their
+// managers; each screen closes back to the lobby.
+#include <string>
+
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UIManager.h"
+
+namespace content::ui {
+namespace {
+
+using engine::RectTransform;
+
+// A vertical scroll list under the header; `top` leaves room for a status row.
+engine::ScrollRect* List(engine::GameObject& screen, const char* name, float top) {
+    RectTransform& view = Rect(name, screen.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 30.f}, {-30.f, -top});
+    Panel(view.gameObject(), {0.f, 0.f, 0.f, 0.25f});
+    auto* scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetAxes(false, true);
+    RectTransform& content = Rect("Content", view.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -10.f}, {0.f, 0.f});
+    content.SetPivot({0.5f, 1.f});
+    scroll->SetContent(&content);
+    return scroll;
+}
+
+// A status line under the header: an icon and a text.
+engine::Text* Status(engine::GameObject& screen, const char* name, const char* sprite, const std::string& text) {
+    RectTransform& row = Rect(name, screen.transform(), {0.f, 1.f}, {1.f, 1.f}, {40.f, -290.f}, {-40.f, -190.f});
+    RectTransform& icon = Box("Icon", row.transform(), {0.f, 0.5f}, {80.f, 80.f}, {50.f, 0.f});
+    Icon(icon.gameObject(), sprite, kGold);
+    RectTransform& label = Rect("Text", row.transform(), {0.f, 0.f}, {1.f, 1.f}, {110.f, 0.f}, {0.f, 0.f});
+    engine::Text* t = Label(label.gameObject(), text, 54.f, kWhite, true);
+    t->SetAlignment(engine::TextAnchor::MiddleLeft);
+    return t;
+}
+
+engine::GameObject& Screen(game::UIManager& ui, engine::Transform& canvas, const char* name, const char* title) {
+    engine::Button* close = nullptr;
+    engine::GameObject& screen = MenuScreen(name, canvas, title, &close);
+    close->onClick.AddListener([&ui] { ui.OpenHomeUI(); });
+    screen.SetActive(false);
+    return screen;
+}
+
+void BuildShop(game::UIManager& ui, engine::Transform& canvas) {
+    engine::GameObject& shop = Screen(ui, canvas, "ShopUI", "SHOP");
+    ui.ShopUI = &shop;
+    ui.Coins_ShopUI_Text = Status(shop, "Coins_ShopUI", "coin", "0");
+    ui.ShopView = List(shop, "ShopView", 310.f);
+    auto* grid = ui.ShopView->content()->gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({300.f, 300.f});
+    grid->SetSpacing({30.f, 30.f});
+
+    // The item panel over the grid: the chosen skin and its upgrades.
+    RectTransform& panel = Rect("UpgradeUI", shop.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 30.f}, {-30.f, -190.f});
+    Panel(panel.gameObject(), kPanelLight);
+    RectTransform& coins = Rect("Coins_UpgradeUI", panel.transform(), {0.f, 1.f}, {1.f, 1.f}, {20.f, -120.f}, {-20.f, -20.f});
+    ui.Coins_UpgradeUI_Text = Label(coins.gameObject(), "0", 54.f, kGold, true);
+    ui.Coins_UpgradeUI_Text->SetAlignment(engine::TextAnchor::MiddleRight);
+    ui.UpgradeUI = &panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
+    engine::GameObject& settings = Screen(ui, canvas, "SettingUI", "SETTINGS");
+    ui.SettingUI = &settings;
+
+    RectTransform& nameLabel = Rect("NameLabel", settings.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -300.f}, {-60.f, -210.f});
+    Label(nameLabel.gameObject(), "PLAYER NAME", 46.f, kMuted, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
+    RectTransform& field = Rect("PlayerName", settings.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -440.f}, {-60.f, -310.f});
+    Panel(field.gameObject(), kNight);
+    RectTransform& fieldText = Rect("Text", field.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 0.f}, {-30.f, 0.f});
+    engine::Text* typed = Label(fieldText.gameObject(), "", 60.f, kWhite);
+    typed->SetAlignment(engine::TextAnchor::MiddleLeft);
+    typed->SetRichText(false);
+    ui.PlayerName = field.gameObject().AddComponent<engine::InputField>();
+    ui.PlayerName->SetTextComponent(typed);
+    ui.PlayerName->SetCharacterLimit(20);
+
+    struct Switch {
+        const char* name;
+        const char* caption;
+        engine::GameObject** on;
+        engine::GameObject** off;
+        void (game::UIManager::*flip)();
+    };
+    const Switch switches[] = {
+        {"Music_btn", "MUSIC", &ui.music_on, &ui.music_off, &game::UIManager::Music_SWITCH},
+        {"SoundEffect_btn", "SOUND EFFECTS", &ui.sound_effect_on, &ui.sound_effect_off, &game::UIManager::Sound_Effect_SWITCH},
+        {"Vibrate_btn", "VIBRATION", &ui.vibrate_on, &ui.vibrate_off, &game::UIManager::vibrate_SWITCH},
+    };
+    float top = -490.f;
+    for (const Switch& s : switches) {
+        RectTransform& row = Rect(std::string(s.name) + "_row", settings.transform(), {0.f, 1.f}, {1.f, 1.f},
+                                  {60.f, top - 150.f}, {-60.f, top});
+        Panel(row.gameObject(), kPanelLight);
+        RectTransform& caption = Rect("Caption", row.transform(), {0.f, 0.f}, {1.f, 1.f}, {40.f, 0.f}, {-200.f, 0.f});
+        Label(caption.gameObject(), s.caption, 54.f, kWhite, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
+        RectTransform& toggle = Box(s.name, row.transform(), {1.f, 0.5f}, {120.f, 120.f}, {-90.f, 0.f});
+        auto* hit = toggle.gameObject().AddComponent<engine::Image>();
+        hit->SetColor({1.f, 1.f, 1.f, 0.f});
+        toggle.gameObject().AddComponent<engine::Button>()->onClick.AddListener([&ui, flip = s.flip] { (ui.*flip)(); });
+        RectTransform& on = Rect("On", toggle.transform(), {0.f, 0.f}, {1.f, 1.f});
+        Icon(on.gameObject(), "check", kGreen);
+        RectTransform& off = Rect("Off", toggle.transform(), {0.f, 0.f}, {1.f, 1.f});
+        Icon(off.gameObject(), "cross", kRed);
+        off.gameObject().SetActive(false);
+        *s.on = &on.gameObject();
+        *s.off = &off.gameObject();
+        top -= 180.f;
+    }
+    RectTransform& save = Box("SaveSetting_btn", settings.transform(), {0.5f, 0.f}, {560.f, 160.f}, {0.f, 150.f});
+    CaptionButton(save, "SAVE", kGreen, 64.f)->onClick.AddListener([&ui] { ui.SaveSetting(); });
+}
+
+}  // namespace
+
+void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas) {
+    BuildShop(ui, canvas);
+
+    engine::GameObject& leaderboard = Screen(ui, canvas, "LeaderboardUI", "LEADERBOARD");
+    ui.LeaderboardUI = &leaderboard;
+    ui.currentRank_txt = Status(leaderboard, "currentRank", "trophy", "Your rank: -");
+    ui.LeaderboardView = List(leaderboard, "LeaderboardView", 310.f);
+
+    engine::GameObject& achievements = Screen(ui, canvas, "AchievementUI", "ACHIEVEMENTS");
+    ui.AchievementUI = &achievements;
+    ui.NumbOfAchievements = Status(achievements, "NumbOfAchievements", "star", "0/0");
+    ui.AchievementView = List(achievements, "AchievementView", 310.f);
+
+    engine::GameObject& missions = Screen(ui, canvas, "MissionUI", "DAILY MISSIONS");
+    ui.MissionUI = &missions;
+    ui.time_text = Status(missions, "time_text", "check", "00:00:00");
+    ui.missionsView = List(missions, "missionsView", 310.f);
+
+    BuildSettings(ui, canvas);
+}
+
+}  // namespace content::ui

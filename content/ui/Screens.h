@@ -1,0 +1,29 @@
+#pragma once
+// The builders of the interface's screens, one file each. Each builds its
+// screen under the canvas, hidden unless said otherwise, and fills the
+// UIManager fields that name its widgets.
+namespace engine {
+class Transform;
+}
+namespace game {
+class UIManager;
+}
+
+namespace content::ui {
+
+// The lobby: coin counter, settings button, title, level bar, aim hint. Shown.
+void BuildLobby(game::UIManager& ui, engine::Transform& canvas);
+// The lobby's bottom bar with its five buttons and their dots. Shown.
+void BuildBottomBar(game::UIManager& ui, engine::Transform& canvas);
+// The in-match display: the three task counters.
+void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas);
+// The win and lose screens.
+void BuildEndScreens(game::UIManager& ui, engine::Transform& canvas);
+// Shop (with its item panel), leaderboard, achievements, missions, settings.
+void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas);
+// The error, debug, yes/no and shop yes/no dialogs.
+void BuildDialogs(game::UIManager& ui, engine::Transform& canvas);
+// Full-screen flashes, the alarm and hiding effects, and the coin burst.
+void BuildScreenEffects(game::UIManager& ui, engine::Transform& canvas);
+
+}  // namespace content::ui
