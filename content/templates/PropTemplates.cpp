@@ -74,11 +74,6 @@ void RegisterPropTemplates() {
         AddPart(root, "Coin", Shape::Cylinder, {0.5f, 0.1f, 0.5f}, {0, 0, 0}, "Coin_Gold",
                 glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0)));
     });
-    Templates::Register("Enemy_Shot", [](GameObject& root) {
-        root.SetTag("E_Shot");
-        AddSphere(root, kEnemyShotLayer, 0.15f, {0, 0, 0}, true);
-        AddPart(root, "Bullet", Shape::Sphere, {0.25f, 0.25f, 0.45f}, {0, 0, 0}, "Enemy_Shot");
-    });
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
+#include "game/enemies/AlarmTemp.h"
 #include "game/enemies/E_ShotTemp.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyCreature.h"
@@ -101,14 +102,23 @@ void LevelTemp::TurnAlarmOn(float duration) {
     if (PlayerHasFinished()) return;
     alarmTimer = duration;
     if (alarmActive) return;
+    SwitchLamps(true);
     if (alarmAudioSource && alarmAudioSource->clip() && !SirenPlaying()) SetAlarmState(true);
     alarmActive = true;
 }
 
 void LevelTemp::TurnAlarmOff() {
     if (!alarmActive) return;
+    SwitchLamps(false);
     if (alarmAudioSource && alarmAudioSource->clip() && SirenPlaying()) SetAlarmState(false);
     alarmActive = false;
+}
+
+void LevelTemp::SwitchLamps(bool on) {
+    for (StageTemp* stage : stagesInGame)
+        if (stage)
+            for (AlarmTemp* alarm : stage->alarmsInGame)
+                if (alarm) on ? alarm->Active() : alarm->DisActive();
 }
 
 void LevelTemp::SetAlarmState(bool active) {

@@ -92,6 +92,8 @@ public:
 private:
     void FillPools();
     bool PlayerHasFinished() const;
+    // Lights (or puts out) the lamps of every stage.
+    void SwitchLamps(bool on);
     bool SirenPlaying() const;
     // Whether the fade under way is the fade-out that stops the siren.
     bool fadingOut_ = false;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "game/enemies/AlarmTemp.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
+#include "game/levels/StageTemp.h"
 #include "game/player/Player.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 // A level of one stage with nothing that raises the alarm by itself.
 LevelData QuietLevel() {
-    LevelData level = test::SampleLevel(1, 1);
+    LevelData level = test::SampleLevel(1, 2);
     for (StageData& stage : level.StagesData) {
         stage.EnemyCreatures.clear();
         stage.securityCameras.clear();
@@ -30,6 +32,13 @@ protected:
         game.Step();
     }
     engine::AudioSource& siren() { return *level->alarmAudioSource; }
+    // Whether every lamp of every stage is lit (true) or out (false).
+    bool AllLamps(bool lit) const {
+        for (const StageTemp* stage : level->stagesInGame)
+            for (const AlarmTemp* lamp : stage->alarmsInGame)
+                if (lamp->active != lit) return false;
+        return !level->stagesInGame.empty();
+    }
 
     test::GameHarness game;
     LevelTemp* level = nullptr;
@@ -42,11 +51,13 @@ TEST_F(LevelTempAlarmTest, RepeatedDetectionKeepsTheAlarmOnUntilThreeSecondsAfte
         game.Step();
         ASSERT_TRUE(level->alarmActive) << frame;
     }
+    EXPECT_TRUE(AllLamps(true));
     // 3 s at 60 frames a second, less the frame that already counted.
     game.Step(178);
     EXPECT_TRUE(level->alarmActive);
     game.Step(2);
     EXPECT_FALSE(level->alarmActive);
+    EXPECT_TRUE(AllLamps(false));
 }
 
 TEST_F(LevelTempAlarmTest, TimerRunsOnlyInTheGameState) {
