@@ -55,6 +55,29 @@ Samples WinJingle() {
     return Synth::Concat(notes);
 }
 
+// An enemy's gunshot: a noise crack over a falling square chirp, pitched per variant.
+Samples EnemyGunshot(float pitch, uint32_t seed) {
+    Samples out = Synth::LowPass(Synth::Noise(0.18f, {0.001f, 0.12f, 0.f, 0.04f}, 1.f, seed), 3000.f);
+    Synth::MixInto(out, Synth::Sweep(Waveform::Square, 900.f * pitch, 180.f * pitch, 0.12f, {0.001f, 0.1f, 0.f, 0.02f}),
+                   0.f);
+    return out;
+}
+
+// A startled "huh?": a short voiced rise.
+Samples EnemyHuh() {
+    Samples out = Synth::Sweep(Waveform::Triangle, 210.f, 340.f, 0.28f, {0.02f, 0.1f, 0.7f, 0.08f});
+    Synth::MixInto(out, Synth::Sweep(Waveform::Sine, 420.f, 680.f, 0.28f, {0.02f, 0.1f, 0.5f, 0.08f}), 0.f);
+    return out;
+}
+
+// A falling groan and a thud as an enemy drops.
+Samples EnemyDie() {
+    Samples out = Synth::Silence(0.75f);
+    Synth::MixInto(out, Synth::Sweep(Waveform::Saw, 260.f, 70.f, 0.5f, {0.01f, 0.3f, 0.4f, 0.15f}), 0.f);
+    Synth::MixInto(out, Synth::LowPass(Synth::Noise(0.2f, {0.001f, 0.15f, 0.f, 0.05f}, 1.f, 31u), 500.f), 0.5f);
+    return out;
+}
+
 // One loop of level music: a chord progression, a bass line, a melody and
 // drums, `bars` bars of four beats at `bpm`.
 Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed,
@@ -160,6 +183,10 @@ void RegisterSounds() {
     Add("Player_Win", WinJingle());
     Add("Shot_Die", ShotBurst());
     Add("Shot_Revive", ShotRevive(), 0.7f);
+    Add("Enemy_Shot_1", EnemyGunshot(1.f, 21u), 0.6f);
+    Add("Enemy_Shot_2", EnemyGunshot(0.85f, 22u), 0.6f);
+    Add("Enemy_Huh", EnemyHuh(), 0.7f);
+    Add("Enemy_Die", EnemyDie(), 0.8f);
 }
 
 void AwaitMusic() {

@@ -1,10 +1,26 @@
 #include "content/templates/EnemyKinds.h"
 
+#include "content/templates/EnemyShotTemplates.h"
 #include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Materials.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorController.h"
+#include "game/enemies/CharacterRagdollManager.h"
 #include "game/enemies/EnemyCreature.h"
+#include "game/enemies/EnemySightCone.h"
 
 namespace content {
 namespace {
@@ -32,21 +48,176 @@ const EnemyKind kKinds[] = {
     {"Enemy_Sniper", "Enemy_Sniper", 1.6f, 0.65f, 12, 15, Character("Sniper", 10, 1.8f, 3.f, 60, 70, 2.0f, 8.0f, 14.f)},
 };
 
-void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
+using engine::AnimationClip;
+using engine::GameObject;
+using Property = AnimationClip::Property;
+using Blend = AnimationClip::Blend;
+
+glm::vec4 Euler(float x, float y, float z) { return {x, y, z, 0.f}; }
+
+// One looping clip that moves the body's parts relative to their rest pose.
+std::shared_ptr<AnimationClip> BodyClip(const char* name, float period, float bob, float lean, float swing,
+                                        float gunKick) {
+    auto clip = std::make_shared<AnimationClip>(name, AnimationClip::WrapMode::Loop);
+    clip->AddTrack("", Property::Position, Blend::Add, AnimationClip::Interpolation::Smooth)
+        .AddKey(0.f, {0, 0, 0, 0})
+        .AddKey(period / 4.f, {0, bob, 0, 0})
+        .AddKey(period / 2.f, {0, 0, 0, 0})
+        .AddKey(period * 3.f / 4.f, {0, bob, 0, 0})
+        .AddKey(period, {0, 0, 0, 0});
+    clip->AddTrack("", Property::Rotation, Blend::Add, AnimationClip::Interpolation::Smooth)
+        .AddKey(0.f, Euler(lean, -swing, 0))
+        .AddKey(period / 2.f, Euler(lean, swing, 0))
+        .AddKey(period, Euler(lean, -swing, 0));
+    clip->AddTrack("Hips/Gun", Property::Position, Blend::Add)
+        .AddKey(0.f, {0, 0, 0, 0})
+        .AddKey(period * 0.1f, {0, 0, -gunKick, 0})
+        .AddKey(period * 0.6f, {0, 0, 0, 0})
+        .AddKey(period, {0, 0, 0, 0});
+    return clip;
+}
+
+// A look from side to side with the head, the body still.
+std::shared_ptr<AnimationClip> DistractedClip() {
+    auto clip = std::make_shared<AnimationClip>("Distracted", AnimationClip::WrapMode::Loop);
+    clip->AddTrack("HeadBone", Property::Rotation, Blend::Add, AnimationClip::Interpolation::Smooth)
+        .AddKey(0.f, Euler(10, 0, 0))
+        .AddKey(0.5f, Euler(10, 40, 0))
+        .AddKey(1.5f, Euler(10, -40, 0))
+        .AddKey(2.f, Euler(10, 0, 0));
+    return clip;
+}
+
+// The states by the flags the enemy sets, one of which holds at a time:
+// attacking before distracted before running before walking; idle with none.
+std::shared_ptr<const engine::AnimatorController> EnemyController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        using Mode = engine::AnimatorController::Condition::Mode;
+        using Type = engine::AnimatorController::ParameterType;
+        auto c = std::make_shared<engine::AnimatorController>();
+        for (const char* id : {"Idle_ID", "Walk_ID", "Run_ID", "Attack_ID", "Distracted_ID"})
+            c->AddParameter(id, Type::Float);
+        const char* flags[] = {"IsAttacking", "IsDistracting", "IsRunning", "IsWalking"};
+        for (const char* flag : flags) c->AddParameter(flag, Type::Bool);
+        c->AddState("Idle", BodyClip("Idle", 2.4f, 0.03f, 0.f, 3.f, 0.f));
+        c->AddState("Attacking", BodyClip("Attacking", 0.3f, 0.f, -6.f, 0.f, 0.15f));
+        c->AddState("Distracted", DistractedClip());
+        c->AddState("Run", BodyClip("Run", 0.4f, 0.16f, 14.f, 7.f, 0.f));
+        c->AddState("Walk", BodyClip("Walk", 0.8f, 0.07f, 4.f, 5.f, 0.f));
+        const char* states[] = {"Attacking", "Distracted", "Run", "Walk", "Idle"};
+        for (int to = 0; to < 5; ++to) {
+            std::vector<engine::AnimatorController::Condition> conditions;
+            for (int f = 0; f < 4; ++f)
+                if (f <= to) conditions.push_back({flags[f], f == to ? Mode::If : Mode::IfNot});
+            for (int from = 0; from < 5; ++from)
+                if (from != to) c->AddTransition(states[from], states[to], conditions, 0.12f);
+        }
+        c->SetDefaultState("Idle");
+        return c;
+    }();
+    return controller;
+}
+
+engine::ParticleSystem* Burst(GameObject& parent, const char* name, glm::vec3 at, glm::vec4 colour, int count,
+                              float speed) {
+    GameObject& point = AddPoint(parent, name, at);
+    auto* effect = point.AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->looping = false;
+    effect->duration = 0.2f;
+    effect->rateOverTime = 0.f;
+    effect->bursts = {{0.f, count}};
+    effect->shapeAngle = 20.f;
+    effect->startLifetime = {0.1f, 0.3f};
+    effect->startSpeed = {speed * 0.5f, speed};
+    effect->startSize = {0.08f, 0.18f};
+    effect->startColor = colour;
+    effect->colorOverLifetimeEnd = {1.f, 1.f, 1.f, 0.f};
+    return effect;
+}
+
+void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     root.SetTag("EnemyCreature");
-    AddCapsule(root, kEnemyLayer, kind.bodyWidth / 2, kind.bodyHeight + 0.45f, {0, (kind.bodyHeight + 0.45f) / 2, 0});
     auto& enemy = *root.AddComponent<game::EnemyCreature>();
     enemy.creatureCharacter = kind.character;
     enemy.coinsCount = kind.coinsCount;
     enemy.killReward = kind.killReward;
-    engine::GameObject& body = AddPoint(root, "Body", {0, 0, 0});
-    AddPart(body, "Torso", Shape::Capsule, {kind.bodyWidth, kind.bodyHeight, kind.bodyWidth * 0.8f},
-            {0, kind.bodyHeight / 2, 0}, kind.bodyMaterial);
-    AddPart(body, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, kind.bodyHeight + 0.2f, 0}, "Enemy_Skin");
-    AddPart(body, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, kind.bodyHeight + 0.25f, 0.22f}, "Prop_Dark");
-    AddPart(body, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {kind.bodyWidth * 0.55f, kind.bodyHeight * 0.65f, 0.35f},
+    enemy.myVolume = AddCapsule(root, kEnemyLayer, kind.bodyWidth / 2, kind.bodyHeight + 0.45f,
+                                {0, (kind.bodyHeight + 0.45f) / 2, 0});
+    enemy.radiusSphere = 1.5f;
+    enemy.hitInRadiusMask = (1 << kShotLayer) | (1 << kHostageLayer) | (1 << kRagdollLayer);
+    enemy._effectedObjectLayers = (1 << kGlassLayer) | (1 << kObjectLayer) | (1 << kEnemyLayer);
+    // The cone is drawn see-through: white at rest, red with a target.
+    enemy.notDetectedColor = {1.f, 1.f, 1.f, 0.22f};
+    enemy.DetectedColor = {1.f, 0.1f, 0.05f, 0.35f};
+    enemy.enemyDeadColor = {0.35f, 0.35f, 0.38f, 1.f};
+    enemy.sfx_die = engine::AudioClips::Get("Enemy_Die");
+    enemy.sfx_Huh = {engine::AudioClips::Get("Enemy_Huh")};
+    enemy.shotSFX = {engine::AudioClips::Get("Enemy_Shot_1"), engine::AudioClips::Get("Enemy_Shot_2")};
+
+    // The animated body over kinematic ragdoll bones; the bones are tagged as
+    // the enemy so that a living enemy recognises a fallen body.
+    GameObject& body = AddPoint(root, "Body", {0, 0, 0});
+    enemy.animController = body.AddComponent<engine::Animator>();
+    enemy.animController->SetController(EnemyController());
+    GameObject& hips = AddPoint(body, "Hips", {0, kind.bodyHeight / 2, 0});
+    GameObject& headBone = AddPoint(body, "HeadBone", {0, kind.bodyHeight + 0.2f, 0});
+    for (GameObject* bone : {&hips, &headBone}) {
+        bone->SetTag("EnemyCreature");
+        bone->SetLayer(kRagdollLayer);
+    }
+    AddCapsule(hips, kRagdollLayer, kind.bodyWidth / 2, kind.bodyHeight, {0, 0, 0});
+    AddSphere(headBone, kRagdollLayer, 0.25f, {0, 0, 0});
+    const glm::vec3 torso{kind.bodyWidth, kind.bodyHeight, kind.bodyWidth * 0.8f};
+    enemy._EnemyCharRender = AddPart(hips, "Torso", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
+    auto outline = std::make_shared<engine::Material>("Enemy_Outline", glm::vec4(1.f), engine::RenderMode::Outline);
+    outline->SetColor(engine::Material::kOutlineColor, {1.f, 0.85f, 0.2f, 1.f});
+    outline->SetFloat(engine::Material::kOutlineWidth, 0.06f);
+    enemy.myOutLine = AddPart(hips, "Outline", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
+    enemy.myOutLine->SetSharedMaterial(outline);
+    AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {kind.bodyWidth * 0.55f, kind.bodyHeight * 0.15f, 0.35f},
             "Prop_Dark");
-    AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});
+    AddPart(headBone, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0, 0}, "Enemy_Skin");
+    AddPart(headBone, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, 0.05f, 0.22f}, "Prop_Dark");
+
+    auto& ragdoll = *root.AddComponent<game::CharacterRagdollManager>();
+    ragdoll.animController = enemy.animController;
+    for (GameObject* bone : {&hips, &headBone}) {
+        auto* rb = bone->AddComponent<engine::Rigidbody>();
+        rb->SetMass(bone == &hips ? 4.f : 1.f);
+        rb->SetKinematic(true);
+        ragdoll.Joints.push_back(rb);
+    }
+    auto* neck = headBone.AddComponent<engine::CharacterJoint>();
+    neck->SetConnectedBody(ragdoll.Joints.front());
+    neck->SetAnchor({0, -0.25f, 0});
+    neck->SetAxis({0, 1, 0});
+    neck->SetSwingAxis({1, 0, 0});
+    enemy.characterRagdollManager = &ragdoll;
+
+    GameObject& muzzle = AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});
+    enemy.attackPoint = &muzzle.transform();
+    enemy.vfx_attack = Burst(muzzle, "MuzzleFlash", {0, 0, 0}, {1.f, 0.8f, 0.3f, 1.f}, 10, 4.f);
+    enemy.vfx_Huh = Burst(root, "Huh", {0, kind.bodyHeight + 0.7f, 0}, {1.f, 1.f, 0.6f, 1.f}, 14, 2.f);
+    enemy.DestroyObjectsAround_Obj = &AddPoint(root, "Reach", {0, 0.5f, 0}).transform();
+
+    // What only the living show: the close-detection ring.
+    GameObject& alive = AddPoint(root, "AliveOnly", {0, 0, 0});
+    enemy.ObjectsDisActiveOnDeath = &alive;
+    GameObject& ring = AddPoint(alive, "DetectionRing", {0, 0.04f, 0});
+    ring.AddComponent<engine::MeshFilter>(engine::Primitives::Ring(enemy.radiusSphere - 0.08f, enemy.radiusSphere, 40));
+    enemy.radiusRenderer = ring.AddComponent<engine::MeshRenderer>();
+    enemy.radiusRenderer->SetSharedMaterial(engine::Materials::Get("Sight_Cone"));
+
+    GameObject& coneObject = AddPoint(root, "SightCone", {0, 0, 0});
+    coneObject.AddComponent<engine::MeshFilter>();
+    auto& cone = *coneObject.AddComponent<game::EnemySightCone>();
+    cone.enemyConeRenderer = coneObject.AddComponent<engine::MeshRenderer>();
+    cone.enemyConeRenderer->SetSharedMaterial(engine::Materials::Get("Sight_Cone"));
+    cone.viewRadius = kind.character.MinPovCone;
+    cone.targetMask = (1 << kShotLayer) | (1 << kHostageLayer) | (1 << kRagdollLayer);
+    cone.obstacleMask = (1 << kWallLayer) | (1 << kDoorLayer);
+    enemy.enemySightCone = &cone;
 }
 
 }  // namespace
@@ -54,6 +225,7 @@ void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
 std::span<const EnemyKind> EnemyKinds() { return kKinds; }
 
 void RegisterEnemyTemplates() {
+    RegisterEnemyShotTemplates();
     for (const EnemyKind& kind : kKinds)
         engine::Templates::Register(kind.templateName, [&kind](engine::GameObject& root) { BuildEnemy(root, kind); });
 }
