@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include <glm/gtx/norm.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainThreadManager.h"
+#include "game/player/Player.h"
+#include "game/player/ShotTemp.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace {
+
+// The real game scene, aimed through the joystick's pointer path.
+TEST(ShotSceneTest, ADragOnTheJoystickLaunchesTheShotWhichStopsAtAWall) {
+    test::GameHarness game({test::SampleLevel(0, 1)});
+    game.Step(2);
+    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
+    game::GameManager::Instance->StartGame();
+    game.Step(80);  // the entry pause
+    game::ShotTemp* shot = game::Player::Instance->myShot.get();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(shot->CanControl);
+    // Inside the first room, clear of its enemies' paths.
+    shot->transform().SetPosition({0.f, 1.5f, -3.f});
+    game.Step();
+    const glm::vec3 start = shot->transform().position();
+
+    const glm::vec2 press{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f};
+    engine::Input::InjectPointerDown(0, press);
+    game.Step(2);
+    for (int i = 1; i <= 5; ++i) {
+        engine::Input::InjectPointerMove(0, press + glm::vec2(-20.f * static_cast<float>(i), 0.f));
+        game.Step();
+    }
+    EXPECT_GT(glm::dot(shot->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f) << "aimed along -X";
+    engine::Input::InjectPointerUp(0, press + glm::vec2(-100.f, 0.f));
+    game.Step(2);
+    ASSERT_TRUE(shot->HasPath()) << "the release launched the shot";
+
+    game.Step(240);
+    const glm::vec3 stopped = shot->transform().position();
+    EXPECT_GT(glm::distance(start, stopped), 1.f) << "the shot moved";
+    EXPECT_LT(stopped.x, -5.f) << "it crossed the room to the side wall at x = -6";
+    EXPECT_NE(shot->GetContainingStage(stopped), nullptr) << "a wall kept it inside the stage";
+    game.Step(20);
+    EXPECT_LT(glm::distance(stopped, shot->transform().position()), 0.05f) << "and holds it there";
+    EXPECT_NEAR(shot->transform().position().y, 1.5f, 1e-3f);
+}
+
+}  // namespace
