@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Animation.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/StageTemp.h"
+#include "game/player/ShotTemp.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -92,6 +94,16 @@ void DoorTemp::CloseDoor_pipe() {
 
 void DoorTemp::Hide_Shot_Respawner() {
     if (Shot_Place_Anim) Shot_Place_Anim->Play();
+}
+
+void DoorTemp::OnTriggerEnter(engine::Collider& other) {
+    if (!DoorOpend || !IsFinishDoor() || !_PlayerPlacement) return;
+    engine::Rigidbody* body = other.attachedRigidbody();
+    engine::GameObject& entering = body ? body->gameObject() : other.gameObject();
+    ShotTemp* shot = entering.GetComponent<ShotTemp>();
+    if (entering.tag() != "Shot" || !shot) return;
+    shot->StopShot();
+    shot->SetShotPath({shot->transform().position(), _PlayerPlacement->position()}, true);
 }
 
 void DoorTemp::PlaySFX(const std::shared_ptr<engine::AudioClip>& clip) const {

@@ -57,6 +57,9 @@ public:
     void UpdatePlayerPlacement(bool flip, bool flipArrow);
 
     void Start() override;
+    // The finish catch: an open finish door takes the entering shot to its
+    // placement point, which ends the level.
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     bool IsFinishDoor() const;

@@ -1,15 +1,25 @@
 #include "game/player/Player.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <vector>
+
+#include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/DownGroundTemp.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/StageTemp.h"
 #include "game/player/DoorTemp.h"
+#include "game/player/ShotTemp.h"
 #include "game/services/CameraManager.h"
 
 namespace game {
@@ -99,14 +109,48 @@ engine::Sequence Player::EnterFirstStage() {
     }
     if (!myShot) GenerateShot(false);
     if (firstEntry) OnStageChanged.Invoke();
+
+    engine::Ref<ShotTemp> shot = myShot;
+    if (!shot) co_return;
+    shot->CanControl = false;
+    co_await engine::Wait(1.f);
+    if (!shot) co_return;
+    shot->CanControl = true;
+    if (shot->vfx_ShotTrail) shot->vfx_ShotTrail->Play();
 }
 
 void Player::GenerateShot(bool forceCreate) {
     if (!myCurrentStage || (myShot && !forceCreate)) return;
+    if (ShopManager::Instance && GameManager::Instance)
+        if (ShopItemData* item = ShopManager::Instance->FindItem(GameManager::Instance->playerData.SelectedInventoryItem()))
+            myShotData = &item->shotData;
     if (!myShotData) return;
+
+    const DoorTemp* door = myCurrentStage->doorsInGame.empty() ? nullptr : myCurrentStage->doorsInGame.front();
+    glm::vec3 spawn = door && door->_PlayerPlacement ? door->_PlayerPlacement->position() : transform().position();
+    spawn.y = 1.5f;
+    engine::GameObject* object =
+        engine::Templates::Instantiate(myShotData->shotTempTemplate, spawn, glm::quat(1.f, 0.f, 0.f, 0.f));
+    ShotTemp* shot = object ? object->GetComponent<ShotTemp>() : nullptr;
+    if (!shot) {
+        Log::Error(fmt::format("Player > GenerateShot > the template '{}' has no ShotTemp", myShotData->shotTempTemplate));
+        if (object) engine::GameObject::Destroy(object);
+        return;
+    }
+    shot->Initialize();
+    myShot = shot;
 }
 
-void Player::SetShot(glm::vec3, glm::vec3) {}
+void Player::SetShot(glm::vec3 start, glm::vec3 end) {
+    ShotTemp* shot = myShot.get();
+    if (!shot) return;
+    const std::vector<glm::vec3> path{start, end};
+    engine::Transform& t = shot->transform();
+    const glm::vec3 direction = path.front() - t.position();
+    if (glm::length2(direction) > 1e-10f)
+        t.SetRotation(engine::Slerp(t.rotation(), engine::LookRotation(direction), 10.f * engine::Time::deltaTime()));
+    shot->SetShotPath(path, false);
+}
 
 engine::Sequence Player::GoToNextStage(float delay) {
     if (!CurrentLevel() || CurrentLevel()->stagesInGame.empty()) {
