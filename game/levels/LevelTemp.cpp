@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Animation.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/enemies/AlarmTemp.h"
@@ -104,6 +105,7 @@ void LevelTemp::TurnAlarmOn(float duration) {
     if (alarmActive) return;
     SwitchLamps(true);
     if (alarmAudioSource && alarmAudioSource->clip() && !SirenPlaying()) SetAlarmState(true);
+    ShowAlarmEffect(true);
     alarmActive = true;
 }
 
@@ -111,6 +113,7 @@ void LevelTemp::TurnAlarmOff() {
     if (!alarmActive) return;
     SwitchLamps(false);
     if (alarmAudioSource && alarmAudioSource->clip() && SirenPlaying()) SetAlarmState(false);
+    ShowAlarmEffect(false);
     alarmActive = false;
 }
 
@@ -119,6 +122,10 @@ void LevelTemp::SwitchLamps(bool on) {
         if (stage)
             for (AlarmTemp* alarm : stage->alarmsInGame)
                 if (alarm) on ? alarm->Active() : alarm->DisActive();
+}
+
+void LevelTemp::ShowAlarmEffect(bool show) {
+    if (uIManager && uIManager->AlarmEffect) uIManager->AlarmEffect->gameObject().SetActive(show);
 }
 
 void LevelTemp::SetAlarmState(bool active) {

@@ -94,6 +94,7 @@ private:
     bool PlayerHasFinished() const;
     // Lights (or puts out) the lamps of every stage.
     void SwitchLamps(bool on);
+    void ShowAlarmEffect(bool show);
     bool SirenPlaying() const;
     // Whether the fade under way is the fade-out that stops the siren.
     bool fadingOut_ = false;

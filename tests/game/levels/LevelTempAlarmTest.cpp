@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Animation.h"
 #include "game/enemies/AlarmTemp.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/StageTemp.h"
 #include "game/player/Player.h"
+#include "game/ui/UIManager.h"
 #include "tests/support/game/GameHarness.h"
 
 using namespace game;
@@ -32,12 +34,13 @@ protected:
         game.Step();
     }
     engine::AudioSource& siren() { return *level->alarmAudioSource; }
-    // Whether every lamp of every stage is lit (true) or out (false).
-    bool AllLamps(bool lit) const {
+    // Whether every lamp of every stage is lit and the screen effect shows
+    // (true), or all are out (false).
+    bool AllSignals(bool on) const {
         for (const StageTemp* stage : level->stagesInGame)
             for (const AlarmTemp* lamp : stage->alarmsInGame)
-                if (lamp->active != lit) return false;
-        return !level->stagesInGame.empty();
+                if (lamp->active != on) return false;
+        return !level->stagesInGame.empty() && UIManager::Instance->AlarmEffect->gameObject().activeSelf() == on;
     }
 
     test::GameHarness game;
@@ -51,13 +54,13 @@ TEST_F(LevelTempAlarmTest, RepeatedDetectionKeepsTheAlarmOnUntilThreeSecondsAfte
         game.Step();
         ASSERT_TRUE(level->alarmActive) << frame;
     }
-    EXPECT_TRUE(AllLamps(true));
+    EXPECT_TRUE(AllSignals(true));
     // 3 s at 60 frames a second, less the frame that already counted.
     game.Step(178);
     EXPECT_TRUE(level->alarmActive);
     game.Step(2);
     EXPECT_FALSE(level->alarmActive);
-    EXPECT_TRUE(AllLamps(false));
+    EXPECT_TRUE(AllSignals(false));
 }
 
 TEST_F(LevelTempAlarmTest, TimerRunsOnlyInTheGameState) {
