@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -15,16 +16,7 @@
 namespace engine {
 namespace {
 
-struct Event {
-    enum class Kind { PointerDown, PointerMove, PointerUp, MouseButton, Key, Text, FocusLost };
-    explicit Event(Kind k, int i = 0, glm::vec2 p = glm::vec2(0.f), bool d = false, std::string t = {})
-        : kind(k), id(i), position(p), down(d), text(std::move(t)) {}
-    Kind kind;
-    int id;  // pointer id, mouse button or key
-    glm::vec2 position;
-    bool down;
-    std::string text;
-};
+using Event = InputEvent;
 
 // Pointers, buttons and keys are separate channels: events of one channel
 // apply in order, and a channel blocked for this frame keeps its later events
@@ -49,6 +41,7 @@ struct Press {
 struct State {
     std::mutex queueMutex;
     std::deque<Event> queue;
+    std::function<bool(const InputEvent&)> hook;
 
     std::vector<TrackedTouch> touches;
     std::array<Press, Input::kMouseButtons> buttons{};
@@ -65,6 +58,7 @@ State& state() {
 void Enqueue(Event e) {
     State& s = state();
     std::lock_guard lock(s.queueMutex);
+    if (s.hook && !s.hook(e)) return;
     s.queue.push_back(std::move(e));
 }
 
@@ -269,6 +263,12 @@ void Input::InjectText(std::string utf8) {
 }
 
 void Input::InjectFocusLost() { Enqueue(Event{Event::Kind::FocusLost}); }
+
+void Input::SetEventHook(std::function<bool(const InputEvent&)> hook) {
+    State& s = state();
+    std::lock_guard lock(s.queueMutex);
+    s.hook = std::move(hook);
+}
 
 void Input::BeginFrame() {
     State& s = state();

@@ -12,9 +12,12 @@
 // are a touch and also mouse button 0. Every event of pointer 0 moves the
 // mouse position. Positions are screen pixels, origin bottom-left (Screen).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -87,6 +90,11 @@ public:
     // The window lost the focus: held touches are canceled, held buttons and
     // keys are released, as no release will arrive for them.
     static void InjectFocusLost();
+
+    // Sees every event as it is queued, in queue order, under the queue's
+    // lock (so it must not inject); returning false drops the event. One hook
+    // at a time: recording and replaying input use it. An empty one removes it.
+    static void SetEventHook(std::function<bool(const InputEvent&)> hook);
 
     // Applies the queued events; called by InputSystem at the start of a frame.
     static void BeginFrame();

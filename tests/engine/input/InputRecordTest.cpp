@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplayer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+// What a frame's readers see, as one line.
+std::string Seen() {
+    std::string out;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const engine::Touch t = Input::GetTouch(i);
+        out += fmt::format("t{}:{}@{},{} ", t.fingerId, static_cast<int>(t.phase), t.position.x, t.position.y);
+    }
+    out += fmt::format("m{},{} b2:{} kA:{}{} '{}'", Input::mousePosition().x, Input::mousePosition().y,
+                       Input::GetMouseButton(2), Input::GetKey(Key::A), Input::GetKeyDown(Key::A),
+                       Input::inputString());
+    return out;
+}
+
+// A run of input: what each frame injects before it runs, with odd time
+// steps and positions that are not round in binary.
+const std::vector<std::function<void()>> kScript = {
+    [] { Input::InjectPointerDown(0, {100.1f, 200.3f}); },
+    [] { Input::InjectPointerMove(0, {133.33333f, 250.7f}); Input::InjectKey(Key::A, true); },
+    // A press and release in one frame: the release waits for the next.
+    [] { Input::InjectPointerUp(0, {140.f, 251.f}); Input::InjectPointerDown(1, {9.f, 9.f}); Input::InjectPointerUp(1, {9.f, 9.f}); },
+    [] { Input::InjectText("a b%c\xC3\xA9"); Input::InjectMouseButton(2, true); },
+    [] {},
+    [] { Input::InjectFocusLost(); Input::InjectKey(Key::A, false); },
+    [] {},
+};
+const float kSteps[] = {1.f / 60.f, 0.0333333f, 0.1f, 1.f / 3.f, 0.016f, 0.02f, 0.5f};
+
+class InputRecordTest : public ::testing::Test {
+protected:
+    InputRecordTest() { Input::Reset(); }
+    ~InputRecordTest() override { Input::Reset(); }
+    std::filesystem::path File() const { return dir.path() / "run.input"; }
+    void WriteFile(const std::string& text) const { std::ofstream(File()) << text; }
+    test::TempDir dir;
+};
+
+TEST_F(InputRecordTest, ReplayFeedsTheSameFramesAndDropsLiveInput) {
+    std::vector<std::string> recorded;
+    {
+        engine::InputRecorder recorder(File());
+        for (size_t f = 0; f < kScript.size(); ++f) {
+            kScript[f]();
+            recorder.BeginFrame(kSteps[f]);
+            Input::BeginFrame();
+            recorded.push_back(Seen());
+        }
+        EXPECT_EQ(recorder.frames(), static_cast<int>(kScript.size()));
+    }
+    Input::Reset();
+
+    engine::InputReplayer replayer(File());
+    ASSERT_EQ(replayer.frames(), static_cast<int>(kScript.size()));
+    std::vector<std::string> replayed;
+    for (size_t f = 0; f < kScript.size(); ++f) {
+        // Live input during a replay is shut out.
+        Input::InjectPointerDown(3, {1.f, 1.f});
+        Input::InjectKey(Key::B, true);
+        const std::optional<float> dt = replayer.BeginFrame();
+        ASSERT_TRUE(dt);
+        EXPECT_EQ(*dt, kSteps[f]) << "frame " << f + 1;
+        Input::BeginFrame();
+        replayed.push_back(Seen());
+    }
+    EXPECT_FALSE(replayer.BeginFrame());
+    EXPECT_EQ(replayed, recorded);
+}
+
+TEST_F(InputRecordTest, RecordLinesCarryTheFrameThatFirstSeesTheEvent) {
+    {
+        engine::InputRecorder recorder(File());
+        Input::InjectPointerDown(0, {1.5f, 2.f});
+        recorder.BeginFrame(0.25f);
+        Input::InjectText("hi there");
+        recorder.BeginFrame(0.5f);
+    }
+    std::stringstream text;
+    text << std::ifstream(File()).rdbuf();
+    EXPECT_EQ(text.str(), "shadowshot-input 1\n1 down 0 1.5 2\n1 frame 0.25\n2 text hi%20there\n2 frame 0.5\n");
+}
+
+TEST_F(InputRecordTest, BadRecordsNameTheFileLineAndFault) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "run.input:0: the record is empty"},
+        {"hello\n", "run.input:1: not an input record"},
+        {"shadowshot-input 1\n1 frame\n", "run.input:2: 'frame' needs the time step"},
+        {"shadowshot-input 1\n1 frame 0.1\n3 frame 0.1\n", "run.input:3: frame 3 where frame 2 was due"},
+        {"shadowshot-input 1\n# note\n1 jump 0\n", "run.input:3: unknown record 'jump'"},
+        {"shadowshot-input 1\n1 down -1 0 0\n", "run.input:2: 'down' needs a pointer id"},
+        {"shadowshot-input 1\n1 key 200 1\n", "run.input:2: 'key' needs a number below"},
+        {"shadowshot-input 1\n1 text %G1\n", "run.input:2: 'text' needs the typed text"},
+        {"shadowshot-input 1\n1 frame 0.1\n2 up 0 1 1\n", "the events of frame 2 have no frame line"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.text);
+        try {
+            engine::InputReplayer replayer(File());
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(engine::InputReplayer(dir.path() / "missing.input"), std::runtime_error);
+}
+
+}  // namespace
