@@ -96,11 +96,12 @@ private:
     void SwitchLamps(bool on);
     void ShowAlarmEffect(bool show);
     bool SirenPlaying() const;
-    // Whether the fade under way is the fade-out that stops the siren.
-    bool fadingOut_ = false;
     // Fades the siren's volume to `target` over `duration`, one step per
     // frame from the frame it starts; stops the siren at the end when asked.
     engine::Sequence FadeSiren(float target, float duration, bool stopAtEnd);
+
+    // Whether the fade under way is the fade-out that stops the siren.
+    bool fadingOut_ = false;
 };
 
 }  // namespace game
