@@ -55,6 +55,49 @@ Samples WinJingle() {
     return Synth::Concat(notes);
 }
 
+// A bright two-note chime.
+Samples Collect() {
+    Samples low = Synth::Tone(Waveform::Sine, 1318.5f, 0.09f, {0.002f, 0.05f, 0.3f, 0.03f});
+    Samples high = Synth::Tone(Waveform::Triangle, 1975.5f, 0.16f, {0.002f, 0.08f, 0.2f, 0.06f});
+    Samples out = Synth::Silence(0.23f);
+    Synth::MixInto(out, low, 0.f);
+    Synth::MixInto(out, high, 0.07f);
+    return out;
+}
+
+// A latch clicking open, then a rising arpeggio.
+Samples Unlock() {
+    Samples out = Synth::Silence(0.5f);
+    Synth::MixInto(out, Synth::Noise(0.03f, {0.001f, 0.02f, 0.f, 0.005f}, 0.8f, 11u), 0.f);
+    const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (int i = 0; i < 4; ++i)
+        Synth::MixInto(out, Synth::Tone(Waveform::Square, notes[i], 0.12f, {0.003f, 0.06f, 0.3f, 0.04f}, 0.35f),
+                       0.05f + 0.08f * static_cast<float>(i));
+    return out;
+}
+
+// A low boom under a burst of noise that darkens as it dies away.
+Samples Explosion() {
+    Samples boom = Synth::Sweep(Waveform::Sine, 110.f, 30.f, 0.9f, {0.002f, 0.6f, 0.f, 0.2f});
+    Samples blast = Synth::LowPass(Synth::Noise(1.0f, {0.002f, 0.7f, 0.f, 0.25f}, 1.f, 12u), 1200.f);
+    Samples crackle = Synth::Noise(0.25f, {0.001f, 0.2f, 0.f, 0.05f}, 0.5f, 13u);
+    Samples out = Synth::Mix({boom, blast});
+    Synth::MixInto(out, crackle, 0.f);
+    return out;
+}
+
+// Glass shattering: a sharp crack and high tinkles, varied by seed.
+Samples GlassBreak(uint32_t seed) {
+    Samples out = Synth::Noise(0.6f, {0.001f, 0.25f, 0.f, 0.2f}, 0.6f, seed);
+    Synth::MixInto(out, Synth::Noise(0.05f, {0.0005f, 0.04f, 0.f, 0.01f}, 1.f, seed + 1u), 0.f);
+    for (uint32_t i = 0; i < 6; ++i) {
+        const float frequency = 2400.f + 350.f * static_cast<float>((seed * 7u + i * 5u) % 9u);
+        Synth::MixInto(out, Synth::Tone(Waveform::Sine, frequency, 0.1f, {0.001f, 0.08f, 0.f, 0.02f}, 0.3f),
+                       0.03f + 0.07f * static_cast<float>(i));
+    }
+    return out;
+}
+
 // An enemy's gunshot: a noise crack over a falling square chirp, pitched per variant.
 Samples EnemyGunshot(float pitch, uint32_t seed) {
     Samples out = Synth::LowPass(Synth::Noise(0.18f, {0.001f, 0.12f, 0.f, 0.04f}, 1.f, seed), 3000.f);
@@ -180,6 +223,11 @@ void RegisterSounds() {
     Add("Door_Close", Door(false));
     Add("Vent_Open", Vent(true));
     Add("Vent_Close", Vent(false));
+    Add("Coin_Collect", Collect(), 0.7f);
+    Add("Hostage_Unlock", Unlock(), 0.7f);
+    Add("Barrel_Explode", Explosion());
+    Add("Glass_Break_1", GlassBreak(21u), 0.8f);
+    Add("Glass_Break_2", GlassBreak(37u), 0.8f);
     Add("Player_Win", WinJingle());
     Add("Shot_Die", ShotBurst());
     Add("Shot_Revive", ShotRevive(), 0.7f);

@@ -2,6 +2,8 @@
 
 #include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
+#include "content/templates/PropTemplates.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,6 +62,22 @@ void GlassWall(GameObject& root, WallLook look) {
     AddBox(pane, kGlassLayer, {kWallLength, paneHeight, look.thickness}, {0, 0, 0});
     AddPart(pane, "Pane", Shape::Box, {kWallLength - 0.6f, paneHeight, 0.12f}, {0, 0, 0}, "Glass");
     wall.destroyAbleObject = &pane;
+    // The shards the pane breaks into: a grid over it, thrown off to either side.
+    constexpr int kColumns = 4;
+    constexpr int kRows = 2;
+    const float shardWidth = (kWallLength - 0.6f) / kColumns;
+    const float shardHeight = paneHeight / kRows;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const float x = -((kWallLength - 0.6f) / 2) + shardWidth * (static_cast<float>(c) + 0.5f);
+            const float y = sill + shardHeight * (static_cast<float>(r) + 0.5f);
+            const float side = (c + r) % 2 == 0 ? 1.f : -1.f;
+            wall.destroyedParticles.push_back(AddDebris(root, "GlassShard", {shardWidth * 0.8f, shardHeight * 0.8f, 0.06f},
+                                                        {x, y, 0}, "Glass_Shard",
+                                                        {x * 0.6f, 1.5f + static_cast<float>(r), side * 2.5f}));
+        }
+    }
+    wall.glassBreakSFX = {engine::AudioClips::Get("Glass_Break_1"), engine::AudioClips::Get("Glass_Break_2")};
 }
 
 void Scenery(GameObject& root, int kind) {

@@ -22,6 +22,8 @@ public:
     engine::Renderer* VFX_Smoke = nullptr;        // authored: the smoke, tinted through its own material
     std::shared_ptr<engine::Material> hidingMat;  // authored: given to the hidden shot
 
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     void Update() override;
 };
 
