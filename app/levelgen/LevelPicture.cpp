@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "game/hazards/WallTemp.h"
+#include "game/enemies/WallTemp.h"
 
 namespace levelgen {
 namespace {
