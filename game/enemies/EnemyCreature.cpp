@@ -463,6 +463,7 @@ void EnemyCreature::OnHit(engine::Collider&, engine::GameObject* hitter, float d
         cameraManager->ShakeCamera(0.5f, 0.5f);
         cameraManager->TargetFov += 0.8f;
     }
+    if (uIManager && uIManager->Flash) uIManager->Flash->Play();
 }
 
 void EnemyCreature::Die(glm::vec3 bulletDir) {
