@@ -1,6 +1,6 @@
 #pragma once
 // Templates of the stage's props: security camera, alarm lamp, hostage in its
-// cage, hiding spot, exploding barrel, the coin and the enemy shot; and the
+// cage, hiding spot, exploding barrel and the coin; and the
 // markers that float over the shot.
 #include <glm/glm.hpp>
 

@@ -23,8 +23,9 @@ glm::vec4 BarSystemTemp::ColorGradient::Evaluate(float t) const {
     return keys.back().color;
 }
 
-void BarSystemTemp::Awake() {
-    if (!barFill) return;
+void BarSystemTemp::MeasureFill() {
+    if (measured_ || !barFill) return;
+    measured_ = true;
     fullWidth_ = barFill->size.x;
     leftEdge_ = barFill->transform().localPosition().x - fullWidth_ * 0.5f;
 }
@@ -34,6 +35,7 @@ void BarSystemTemp::Start() { _camera = engine::Camera::main(); }
 void BarSystemTemp::SetValue(float current, float max) {
     if (_animation) _animation->Play("text_3d_start");
     fill_ = engine::Clamp01(current / max);
+    MeasureFill();
     if (barFill) {
         barFill->size.x = fullWidth_ * fill_;
         glm::vec3 p = barFill->transform().localPosition();

@@ -2,7 +2,7 @@
 // The floating health bar over the shot. SetValue shows it; it hides again
 // after disableTime unless the value is at or below a quarter, where it stays.
 // The fill is a sprite that grows from the bar's left end: its full width is
-// its authored width.
+// its width before the first SetValue.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -42,12 +42,14 @@ public:
     void Reach();
     float fillAmount() const { return fill_; }
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
+    // The fill's authored width and left end, taken before its first change.
+    void MeasureFill();
+    bool measured_ = false;
     float fill_ = 1.f;
     float fullWidth_ = 0.f;
     float leftEdge_ = 0.f;

@@ -12,6 +12,7 @@
 #include "game/levels/ObjectsManager.h"
 #include "game/player/CoinTemp.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace test {
 
@@ -41,5 +42,33 @@ protected:
     }
     game::ObjectsManager* pools;
 };
+
+// The harness's sample level with a waypoint graph in its first stage (and
+// the same nodes as the level graph): a run from the hostage's cage around
+// the inner wall to the entry door, and a pair of points by the camera.
+inline game::LevelData SampleLevelWithGraph(int stages) {
+    game::LevelData level = SampleLevel(0, stages);
+    const glm::vec3 points[] = {{-4, 0, 5}, {1, 0, 1}, {1, 0, -3}, {0, 0, -6}, {-4, 0, -1}, {-4, 0, -4}};
+    const std::pair<int, int> links[] = {{0, 1}, {1, 2}, {2, 3}, {2, 4}, {4, 5}};
+    game::WaypointGraph graph;
+    for (glm::vec3 p : points) {
+        auto node = std::make_shared<game::WaypointNode>();
+        node->position = p;
+        graph.push_back(node);
+    }
+    for (auto [a, b] : links) {
+        graph[static_cast<size_t>(a)]->connectedIndices.push_back(b);
+        graph[static_cast<size_t>(b)]->connectedIndices.push_back(a);
+    }
+    auto copy = [&graph] {
+        game::WaypointGraph out;
+        for (const auto& node : graph) out.push_back(std::make_shared<game::WaypointNode>(*node));
+        game::RebuildLinks(out);
+        return out;
+    };
+    level.StagesData[0].waypointGraph = copy();
+    level.allWaypointGraph = copy();
+    return level;
+}
 
 }  // namespace test
