@@ -10,6 +10,7 @@
 #include "game/player/CoinTemp.h"
 #include "game/services/CameraManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ engine::Sequence ExploadingTemp::Exploading() {
 
     CoinTemp::SpawnCoins(transform().position(), killReward, coinsCount);
     if (CameraManager* camera = CameraManager::Instance) camera->ShakeCamera(0.5f, 0.5f);
+    if (UIManager* ui = UIManager::Instance; ui && ui->ExploadEffectFlash) ui->ExploadEffectFlash->Play();
     co_await engine::Wait{2.f};
     gameObject().SetActive(false);
 }
