@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Composition.h"
+#include "app/PlaySession.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,11 +23,20 @@ int RunHeadless(const Options& options) {
     scene.MakeActive();
     AddSystems(scene, std::make_unique<engine::NullAudioBackend>(), std::make_unique<engine::NullRenderBackend>());
     LoadFirstScene(scene, options);
-    const int frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
-    for (int i = 0; i < frames; ++i) scene.Frame(options.frameTime);
+    PlaySession session(options);
+    // The autoplay and a replay end the run themselves; --frames still caps it.
+    const bool open = options.autoplay || options.replay;
+    const int frames = options.frames >= 0 ? options.frames : open ? -1 : kDefaultHeadlessFrames;
+    int ran = 0;
+    for (; frames < 0 || ran < frames; ++ran) {
+        const std::optional<float> dt = session.NextFrame(options.frameTime);
+        if (!dt) break;
+        scene.Frame(*dt);
+    }
     scene.SendApplicationQuit();
-    engine::Log::Info(fmt::format("shadowshot > ran {} frames", frames));
-    return FinishRun(scene, options) ? 0 : 1;
+    engine::Log::Info(fmt::format("shadowshot > ran {} frames", ran));
+    const bool played = session.Finish();
+    return FinishRun(scene, options) && played ? 0 : 1;
 }
 
 }  // namespace app

@@ -41,6 +41,10 @@ const char* Usage() {
            "                       of the player is not changed)\n"
            "  --levels FILE        the level file (default: the shipped data/levels.json)\n"
            "  --dump-scene FILE    after the last frame, write the object tree as JSON\n"
+           "  --autoplay N         the built-in player plays N matches, one result line each,\n"
+           "                       then a summary; exits when they are done\n"
+           "  --record FILE        write every frame's time step and input event to FILE\n"
+           "  --replay FILE        run the frames of an input record instead of live input\n"
            "  --demo               show the drawing demonstration instead of the game\n"
            "  --help               this text\n";
 }
@@ -72,6 +76,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.playLevel = level;
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            int matches = 0;
+            if (!ParseNumber(v, matches) || matches < 1) {
+                error = "--autoplay needs a number of matches (1 or more), not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.autoplay = matches;
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = std::string(arg) + " needs a file name";
+                return std::nullopt;
+            }
+            (arg == "--record" ? options.record : options.replay) = std::string(v);
         } else if (arg == "--dump-scene") {
             if (!value(v)) return std::nullopt;
             options.dumpScene = std::string(v);
@@ -123,6 +142,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (options.screenshot && options.headless) {
         error = "--screenshot draws in a window and cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (options.record && options.replay) {
+        error = "--record and --replay cannot be combined";
+        return std::nullopt;
+    }
+    if ((options.autoplay || options.record || options.replay) && options.demo) {
+        error = "--autoplay, --record and --replay play the game and cannot be combined with --demo";
         return std::nullopt;
     }
     if (options.screenshot && options.frames < 0) options.frames = kDefaultScreenshotFrames;

@@ -24,6 +24,12 @@ struct Options {
     std::optional<std::string> dumpScene;
     // The level file; by default the shipped data/levels.json.
     std::optional<std::string> levels;
+    // Plays this many matches with the built-in player, then exits.
+    std::optional<int> autoplay;
+    // Writes every frame's time step and input event to this file.
+    std::optional<std::string> record;
+    // Runs the frames of this input record in place of the live input.
+    std::optional<std::string> replay;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;
     bool help = false;

@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "app/Composition.h"
+#include "app/PlaySession.h"
 #include "app/PngFile.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TimerService.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderSystem.h"
@@ -49,12 +51,15 @@ int RunWindowed(const Options& options) {
     UpdateScreen(window);
     window.SetListener([](const SDL_Event& event) { engine::SdlInput::HandleEvent(event); });
 
+    // A record or the autoplay repeats only when timers follow the frames.
+    if (PlaySession::NeedsFrameClock(options)) engine::TimerService::UseFrameClock(true);
     PrepareRun(options);
     engine::Scene scene;
     scene.MakeActive();
     AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::make_unique<engine::gl::GlRenderBackend>());
     LoadFirstScene(scene, options);
     engine::RenderSystem& render = *scene.GetSystem<engine::RenderSystem>();
+    PlaySession session(options);
 
     bool paused = false;
     int exitCode = 0;
@@ -73,7 +78,9 @@ int RunWindowed(const Options& options) {
         }
         if (events.resized) UpdateScreen(window);
 
-        scene.Frame(std::chrono::duration<float>(start - last).count());
+        const std::optional<float> dt = session.NextFrame(std::chrono::duration<float>(start - last).count());
+        if (!dt) break;
+        scene.Frame(*dt);
         last = start;
 
         if (options.screenshot && frame + 1 == options.frames) {
@@ -93,6 +100,7 @@ int RunWindowed(const Options& options) {
         }
     }
     scene.SendApplicationQuit();
+    if (!session.Finish()) exitCode = 1;
     if (!FinishRun(scene, options)) exitCode = 1;
     return exitCode;
 }

@@ -1,0 +1,190 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameManager.h"
+#include "game/player/JoystickController.h"
+#include "game/player/Player.h"
+#include "game/player/ShotTemp.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kPointer = 0;
+// Seconds between a decision and the next, and between launches.
+constexpr float kPlanInterval = 0.1f;
+constexpr float kLaunchInterval = 0.15f;
+// A launch is renewed when the shot's heading strays this far from the aim.
+constexpr float kHeadingTolerance = 10.f;  // degrees
+// A goal pursued this long without success is left for later.
+constexpr float kGoalPatience = 15.f;
+// A shot that moves less than this over kStuckTime is pushed in a new direction.
+constexpr float kStuckDistance = 0.4f;
+constexpr float kStuckTime = 1.5f;
+// The end screens and the revival offer are read for a moment before a press.
+constexpr float kReadScreen = 1.2f;
+constexpr float kReadOffer = 0.5f;
+
+glm::vec2 ScreenCentre(engine::GameObject& object) {
+    glm::vec3 corners[4];
+    engine::RectTransform::Of(object).GetWorldCorners(corners);
+    return glm::vec2(corners[0] + corners[2]) * 0.5f;
+}
+
+bool OnScreen(glm::vec2 p) {
+    return p.x >= 0.f && p.y >= 0.f && p.x <= static_cast<float>(engine::Screen::width()) &&
+           p.y <= static_cast<float>(engine::Screen::height());
+}
+
+bool Showing(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void AutoPlayer::Awake() { engine::GameObject::DontDestroyOnLoad(&gameObject()); }
+
+void AutoPlayer::Wait(int frames) {
+    for (int i = 0; i < frames; ++i) steps_.push_back([] {});
+}
+
+bool AutoPlayer::RunGesture() {
+    if (steps_.empty()) return false;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+    return true;
+}
+
+bool AutoPlayer::PressButton(std::string_view name) {
+    engine::Scene* scene = engine::Scene::Active();
+    if (!scene) return false;
+    for (engine::Button* button : scene->FindObjectsOfType<engine::Button>()) {
+        if (button->gameObject().name() != name || !button->interactable()) continue;
+        engine::Canvas::UpdateAllLayouts(*scene);
+        const glm::vec2 centre = ScreenCentre(button->gameObject());
+        if (!OnScreen(centre)) return false;
+        // Press and release: the input spreads them over two frames.
+        engine::Input::InjectPointerDown(kPointer, centre);
+        engine::Input::InjectPointerUp(kPointer, centre);
+        Wait(3);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::Aim(glm::vec3 direction) {
+    const Player* player = Player::Instance;
+    if (!player || !player->joystickController) return;
+    engine::Scene* scene = engine::Scene::Active();
+    if (scene) engine::Canvas::UpdateAllLayouts(*scene);
+    const glm::vec2 centre = ScreenCentre(player->joystickController->gameObject());
+    // Far enough past the dead zone for a full deflection at any window size.
+    const float reach = 0.15f * static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height()));
+    const glm::vec2 tip = centre + glm::normalize(glm::vec2(direction.x, direction.z)) * reach;
+    // Down, drag, release: one change a frame, as the joystick needs to see each.
+    engine::Input::InjectPointerDown(kPointer, centre);
+    steps_.push_back([tip] { engine::Input::InjectPointerMove(kPointer, tip); });
+    steps_.push_back([tip] { engine::Input::InjectPointerUp(kPointer, tip); });
+    lastLaunch_ = engine::Time::time();
+}
+
+void AutoPlayer::Update() {
+    if (std::optional<MatchResult> result = observer_.Update()) {
+        results_.push_back(*result);
+        if (onMatchEnded) onMatchEnded(*result);
+    }
+    if (!drive || finished()) return;
+    if (RunGesture()) return;
+    Play();
+}
+
+void AutoPlayer::Play() {
+    const float now = engine::Time::time();
+    GameManager* manager = GameManager::Instance;
+    const UIManager* ui = UIManager::Instance;
+    Player* player = Player::Instance;
+    if (!manager || !ui || !player) return;
+
+    // The end screens: read, then leave through their button.
+    const char* leave = Showing(ui->WinUI) ? "continue_btn" : Showing(ui->LoseUI) ? "retry_LoseUI_btn" : nullptr;
+    engine::Scene* scene = engine::Scene::Active();
+    bool offer = false;
+    if (!leave && scene)
+        for (engine::Button* button : scene->FindObjectsOfType<engine::Button>())
+            if (button->gameObject().name() == "saveMe_lifeBtn" && button->interactable()) offer = true;
+    if (leave || offer) {
+        if (screenSince_ < 0.f) screenSince_ = now;
+        if (now - screenSince_ >= (leave ? kReadScreen : kReadOffer) && PressButton(leave ? leave : "saveMe_lifeBtn"))
+            screenSince_ = -1.f;
+        return;
+    }
+    screenSince_ = -1.f;
+
+    if (manager->gameState() == GameManager::GameState::lobby) {
+        // The first touch of the joystick starts the match.
+        if (!player->joystickController || player->joystickController->Started) return;
+        Aim({0.f, 0.f, 1.f});
+        Wait(10);
+        return;
+    }
+    ShotTemp* shot = player->myShot.get();
+    if (!shot || !shot->isAlive || !shot->CanControl || player->IsPlayerWin() || player->IsPlayerLose()) {
+        progressSince_ = now;
+        return;
+    }
+    if (now - lastPlan_ < kPlanInterval) return;
+    lastPlan_ = now;
+
+    glm::vec3 position = shot->transform().position();
+    std::optional<AimPlanner::Plan> plan = planner_.Decide(*player, *shot);
+    if (!plan) {
+        planner_.Forgive();
+        progressSince_ = now;
+        return;
+    }
+    if (plan->goal != goal_) {
+        goal_ = plan->goal;
+        goalSince_ = now;
+    } else if (now - goalSince_ > kGoalPatience) {
+        planner_.Skip(goal_);
+        goal_ = nullptr;
+        return;
+    }
+
+    glm::vec3 direction = plan->aim - position;
+    direction.y = 0.f;
+    if (glm::length(direction) < 0.3f) return;
+    direction = glm::normalize(direction);
+
+    const bool stuck = glm::length(position - progressAnchor_) < kStuckDistance;
+    if (!stuck) {
+        progressAnchor_ = position;
+        progressSince_ = now;
+    } else if (now - progressSince_ > kStuckTime && now - lastLaunch_ > kLaunchInterval) {
+        // Pressed into a corner: try another way out.
+        const float angle = std::uniform_real_distribution<float>(0.f, 6.2831853f)(random_);
+        Aim({std::cos(angle), 0.f, std::sin(angle)});
+        progressSince_ = now;
+        return;
+    }
+
+    glm::vec3 velocity = shot->rb ? shot->rb->velocity() : glm::vec3(0.f);
+    velocity.y = 0.f;
+    const float speed = glm::length(velocity);
+    const bool slowed = speed < 0.3f * shot->moveSpeed;
+    const bool astray =
+        speed > 1e-3f && glm::dot(velocity / speed, direction) < std::cos(glm::radians(kHeadingTolerance));
+    if ((!shot->HasPath() || slowed || astray) && now - lastLaunch_ > kLaunchInterval) Aim(direction);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+// The built-in player: plays matches of the real game through the aim
+// joystick's pointer events and the end screens' buttons, the way a finger
+// does, and reports each match's result. It reads the scene to decide (see
+// AimPlanner) and never changes it: no moving the shot, no touching enemies
+// or health.
+//
+// Added by the program (an option), never by the game. It marks its object
+// to survive scene loads, so one instance plays match after match across the
+// reloads that end them. With `drive` false it only watches and reports:
+// a replayed input record plays instead.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <glm/glm.hpp>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/autoplay/AimPlanner.h"
+#include "game/autoplay/MatchObserver.h"
+#include "game/autoplay/MatchResult.h"
+
+namespace game {
+
+class AutoPlayer : public engine::Component {
+public:
+    // Matches to play; once this many have ended the player stops touching.
+    int matchesWanted = 1;
+    bool drive = true;
+    // Called in the frame each match ends, with its result.
+    std::function<void(const MatchResult&)> onMatchEnded;
+
+    // Seeds the player's own choices (the game's generator is left alone).
+    void Seed(uint64_t seed) { random_.seed(seed); }
+    const std::vector<MatchResult>& results() const { return results_; }
+    bool finished() const { return static_cast<int>(results_.size()) >= matchesWanted; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    using Step = std::function<void()>;
+    // Runs one queued step per frame; true while a gesture is under way.
+    bool RunGesture();
+    // Presses the active, interactable button of this name; false when there is none.
+    bool PressButton(std::string_view name);
+    void Aim(glm::vec3 direction);
+    void Play();
+    void Wait(int frames);
+
+    std::deque<Step> steps_;
+    MatchObserver observer_;
+    AimPlanner planner_;
+    std::vector<MatchResult> results_;
+    std::mt19937_64 random_{1};
+
+    float screenSince_ = -1.f;  // game time at which an end screen or offer was first seen
+    float lastLaunch_ = -1e9f;
+    float lastPlan_ = -1e9f;
+    const void* goal_ = nullptr;
+    float goalSince_ = 0.f;
+    glm::vec3 progressAnchor_{0.f};
+    float progressSince_ = 0.f;
+};
+
+}  // namespace game

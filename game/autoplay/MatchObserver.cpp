@@ -1,0 +1,75 @@
+#include "game/autoplay/MatchObserver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/enemies/EnemyCreature.h"
+#include "game/enemies/HostageNPC.h"
+#include "game/flow/GameManager.h"
+#include "game/levels/LevelTemp.h"
+#include "game/levels/LevelsManager.h"
+#include "game/player/Player.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+bool Showing(const engine::GameObject* screen) { return screen && screen->activeInHierarchy(); }
+
+}  // namespace
+
+MatchResult MatchObserver::Snapshot(bool won) const {
+    MatchResult r;
+    r.won = won;
+    r.seconds = engine::Time::time() - startTime_;
+    r.revivals = revivals_;
+    if (GameManager::Instance) r.coins = GameManager::Instance->collected_Coins;
+    const LevelTemp* level = LevelsManager::Instance ? LevelsManager::Instance->currentLevel.get() : nullptr;
+    if (level) {
+        r.level = level->levelId;
+        for (const EnemyCreature* e : level->enemyCreaturesInGame) {
+            ++r.enemies;
+            if (e->isDead) ++r.enemiesKilled;
+        }
+        for (const HostageNPC* h : level->hostagesInGame) {
+            ++r.hostages;
+            if (h->isFree) ++r.hostagesFreed;
+        }
+    }
+    return r;
+}
+
+std::optional<MatchResult> MatchObserver::Update() {
+    GameManager* manager = GameManager::Instance;
+    if (manager != manager_) {
+        // A new scene: a match still running in the old one was cut short.
+        const bool cut = inMatch_;
+        manager_ = manager;
+        inMatch_ = false;
+        reported_ = false;
+        if (cut) return last_;
+    }
+    if (!manager || reported_) return std::nullopt;
+    if (!inMatch_) {
+        if (manager->gameState() != GameManager::GameState::game) return std::nullopt;
+        inMatch_ = true;
+        startTime_ = engine::Time::time();
+        revivals_ = 0;
+        lost_ = false;
+    }
+    const Player* player = Player::Instance;
+    const bool lose = player && player->IsPlayerLose();
+    if (lost_ && !lose) ++revivals_;
+    lost_ = lose;
+
+    const UIManager* ui = UIManager::Instance;
+    const bool won = ui && Showing(ui->WinUI);
+    if (!won && !(ui && Showing(ui->LoseUI))) {
+        last_ = Snapshot(false);
+        return std::nullopt;
+    }
+    inMatch_ = false;
+    reported_ = true;  // a scene holds one match
+    return Snapshot(won);
+}
+
+}  // namespace game
