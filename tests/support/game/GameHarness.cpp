@@ -18,14 +18,20 @@
 namespace test {
 
 GameHarness::GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel) {
+    const auto levelFile = dir_.path() / "levels.json";
+    std::ofstream(levelFile) << game::LevelFile::Write(levels);
+    Build(levelFile, playLevel);
+}
+
+GameHarness::GameHarness(const std::filesystem::path& levelFile, int playLevel) { Build(levelFile, playLevel); }
+
+void GameHarness::Build(const std::filesystem::path& levelFile, int playLevel) {
     engine::Time::Reset();
     engine::MainQueue::Clear();
     engine::TimerService::Clear();
     engine::TimerService::UseFrameClock(true);
     engine::Input::Reset();
     engine::SettingsStore::Open(dir_.path());
-    const auto levelFile = dir_.path() / "levels.json";
-    std::ofstream(levelFile) << game::LevelFile::Write(levels);
     scene_ = std::make_unique<engine::Scene>();
     scene_->MakeActive();
     content::AddEngineSystems(*scene_, std::make_unique<engine::NullAudioBackend>(),

@@ -17,6 +17,8 @@ class GameHarness {
 public:
     // Writes `levels` as the level file and builds the scene.
     explicit GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel = -1);
+    // Builds the scene from an existing level file.
+    explicit GameHarness(const std::filesystem::path& levelFile, int playLevel = -1);
     ~GameHarness();
 
     void Step(int frames = 1, float dt = 1.f / 60.f);
@@ -24,6 +26,7 @@ public:
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
 private:
+    void Build(const std::filesystem::path& levelFile, int playLevel);
     TempDir dir_;
     std::unique_ptr<engine::Scene> scene_;
 };
