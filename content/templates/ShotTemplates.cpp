@@ -5,6 +5,7 @@
 #include "content/economy/Skins.h"
 #include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
+#include "content/templates/PropTemplates.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -95,6 +96,9 @@ void BuildShot(GameObject& root, game::ShopItemData& item, const SkinLook& look)
         AddPart(visual, "MoveGlow", Shape::Sphere, look.size * 0.55f, {0, 0, -look.size.z * 0.35f},
                 (prefix + "_Glow").c_str());
     shot.allShotRenderers = {shot.ShotMeshRenderer, shot.moveEffectRenderer};
+    // The markers over the shot: the floating coin count and the health bar.
+    shot.text3DTemp = AddFloatingText(root, {0.f, 1.6f, 0.f});
+    shot.healthBar = AddHealthBar(root, {0.f, 1.1f, 0.f});
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->time = look.trailTime;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/services/CameraManager.h"
@@ -22,7 +23,7 @@ void Character::StartCharacter() {
     gameManager = GameManager::Instance;
     cameraManager = CameraManager::Instance;
     levelsManager = LevelsManager::Instance;
-    shopManager = nullptr;
+    shopManager = ShopManager::Instance;
     uIManager = UIManager::Instance;
     missionsManager = MissionsManager::Instance;
     achievementsManager = AchievementsManager::Instance;

@@ -43,7 +43,9 @@ TEST_F(ShopItemsTest, TheSkinsCoverEveryClassAndCostWithDistinctIdsAndAFreeFirst
         EXPECT_NE(item->icon, nullptr) << item->shotData.shotName;
         EXPECT_TRUE(item->mesh && item->material) << item->shotData.shotName;
         EXPECT_FALSE(item->shotData.myUpgrades.myUpgradesData.empty()) << item->shotData.shotName;
-        if (item->itemCostType == Item::ItemCostType::ad) EXPECT_GE(item->price, 1.f);
+        if (item->itemCostType == Item::ItemCostType::ad) {
+            EXPECT_GE(item->price, 1.f);
+        }
     }
     EXPECT_EQ(ids.size(), skins.size());
     EXPECT_EQ(classes, (std::set<int>{0, 1, 2, 3}));

@@ -76,7 +76,9 @@ TEST_P(StrikeCases, StrikesByTheTagOfTheVolume) {
     }
     Step(10);
     EXPECT_EQ(shot->gameObject().activeSelf(), !c.ends);
-    if (!c.ends) EXPECT_GT(shot->transform().position().z, 3.f) << "it flies on through";
+    if (!c.ends) {
+        EXPECT_GT(shot->transform().position().z, 3.f) << "it flies on through";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyShot, StrikeCases,

@@ -43,7 +43,9 @@ TEST_F(ShotHitTest, StrikesWhatIsInReachOncePerStepUnlessAWallOrTheTagForbids) {
         FixedStep();
         FixedStep();
         EXPECT_EQ(target.hits, c.hitsInTwoSteps) << c.tag << (c.walled ? " behind a wall" : "");
-        if (target.hits) EXPECT_FLOAT_EQ(target.taken, 2 * shot.damage);
+        if (target.hits) {
+            EXPECT_FLOAT_EQ(target.taken, 2 * shot.damage);
+        }
         GameObject::DestroyImmediate(&shot.gameObject());
         GameObject::DestroyImmediate(&target.gameObject());
         if (wall) GameObject::DestroyImmediate(wall);
