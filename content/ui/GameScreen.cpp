@@ -45,7 +45,7 @@ void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas) {
     engine::RectTransform& screen = Rect("GameUI", canvas, {0.f, 0.f}, {1.f, 1.f});
     ui.GameUI = &screen.gameObject();
     engine::RectTransform& strip = Rect("Tasks", screen.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -230.f}, {0.f, -70.f});
-    ui.Stages_TaskTemp = BuildTask(strip.transform(), "Stages_TaskTemp", "arrows", -320.f, &ui.Stages_TaskText);
+    ui.Stages_TaskTemp = BuildTask(strip.transform(), "Stages_TaskTemp", "arrow_right", -320.f, &ui.Stages_TaskText);
     ui.Enemies_TaskTemp = BuildTask(strip.transform(), "Enemies_TaskTemp", "cross", 0.f, &ui.Enemies_TaskText);
     ui.Hostages_TaskTemp = BuildTask(strip.transform(), "Hostages_TaskTemp", "life", 320.f, &ui.Hostages_TaskText);
     screen.gameObject().SetActive(false);
