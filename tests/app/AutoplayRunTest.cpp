@@ -1,0 +1,113 @@
+// Plays the first shipped levels with the built-in player through the real
+// program, then replays the input it recorded into a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string errors;              // error lines of the log
+};
+
+Outcome Play(const std::string& arguments, const std::filesystem::path& data) {
+    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= '{}' --headless "
+                                            "--data-dir '{}' {} 2> '{}'",
+                                            SHADOWSHOT_PATH, data.string(), arguments, (data / "log.txt").string());
+    Outcome run;
+    std::FILE* out = popen(command.c_str(), "r");
+    if (!out) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) {
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        run.lines.push_back(line);
+    }
+    const int status = pclose(out);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::FILE* log = std::fopen((data / "log.txt").c_str(), "r");
+    while (log && std::fgets(buffer, sizeof buffer, log))
+        if (std::string(buffer).starts_with("[error]")) run.errors += buffer;
+    if (log) std::fclose(log);
+    return run;
+}
+
+// The stored player record of a data folder, as JSON.
+nlohmann::json StoredPlayer(const std::filesystem::path& data) {
+    sqlite3* db = nullptr;
+    nlohmann::json record;
+    if (sqlite3_open_v2((data / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'gameData'", -1, &query, nullptr);
+        if (query && sqlite3_step(query) == SQLITE_ROW)
+            record = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return record;
+}
+
+TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
+    test::TempDir played, replayed;
+    const std::filesystem::path record = played.path() / "run.input";
+    const Outcome first = Play(fmt::format("--autoplay 3 --seed 7 --record '{}'", record.string()), played.path());
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    // The one error every scene logs comes from the ad service stand-in.
+    EXPECT_EQ(std::regex_replace(first.errors, std::regex(R"(\[error\] Mobile Ads not Initializd\.\n)"), ""), "");
+    ASSERT_EQ(first.lines.size(), 4u);
+
+    const std::regex line(R"(match (\d): level (\d+) (won|lost) in [\d.]+ s, enemies (\d+)/(\d+), hostages (\d+)/(\d+), coins (\d+), revivals (\d+))");
+    int level = -1, wins = 0, coins = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(first.lines[i], m, line)) << first.lines[i];
+        EXPECT_EQ(std::stoi(m[1]), i + 1);
+        // The flow: a win moves on to the next level, a loss plays the same one again.
+        if (i > 0) {
+            EXPECT_EQ(std::stoi(m[2]), level) << first.lines[i];
+        }
+        const bool won = m[3] == "won";
+        level = std::stoi(m[2]) + (won ? 1 : 0);
+        wins += won;
+        if (won) coins += std::stoi(m[8]);
+    }
+    EXPECT_EQ(first.lines[3], fmt::format("autoplay: {} won, {} lost of 3", wins, 3 - wins));
+    const nlohmann::json stored = StoredPlayer(played.path());
+    EXPECT_EQ(stored.value("_level", -1), level) << stored.dump();
+    EXPECT_EQ(stored.value("_coin", -1), coins) << stored.dump();
+
+    const Outcome second = Play(fmt::format("--autoplay 3 --seed 7 --replay '{}'", record.string()), replayed.path());
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(second.lines, first.lines);
+    // Everything but the wall-clock time at which the program closed.
+    nlohmann::json again = StoredPlayer(replayed.path());
+    nlohmann::json expected = stored;
+    ASSERT_TRUE(again.contains("_last_time_app_closed"));
+    again.erase("_last_time_app_closed");
+    expected.erase("_last_time_app_closed");
+    EXPECT_EQ(again, expected);
+}
+
+TEST(Autoplay, BadOptionsAreRefusedWithAMessage) {
+    test::TempDir data;
+    for (const char* arguments : {"--autoplay 0", "--autoplay x", "--record a --replay b", "--replay"}) {
+        const Outcome run = Play(arguments, data.path());
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+    }
+    const Outcome missing = Play("--replay /nonexistent/run.input", data.path());
+    EXPECT_EQ(missing.exitCode, 1);
+}
+
+}  // namespace
