@@ -54,3 +54,33 @@ TEST(ShotSceneTest, ADragOnTheJoystickLaunchesTheShotWhichStopsAtAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The match as a player starts it: the shot waits on the entry pad outside
+// the first room and a push up the screen sends it in through the open door.
+TEST(ShotSceneTest, TheFirstLaunchTakesTheShotThroughTheEntryDoorIntoTheRoom) {
+    test::GameHarness game({test::SampleLevel(0, 1)});
+    game.Step(2);
+    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
+    game::GameManager::Instance->StartGame();
+    game.Step(80);
+    game::ShotTemp* shot = game::Player::Instance->myShot.get();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT(shot->transform().position().z, -8.f) << "it starts outside, beyond the entry door at z = -8";
+
+    const glm::vec2 press{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f};
+    engine::Input::InjectPointerDown(0, press);
+    game.Step(2);
+    for (int i = 1; i <= 5; ++i) {
+        engine::Input::InjectPointerMove(0, press + glm::vec2(0.f, 20.f * static_cast<float>(i)));
+        game.Step();
+    }
+    engine::Input::InjectPointerUp(0, press + glm::vec2(0.f, 100.f));
+    game.Step(240);
+    const glm::vec3 p = shot->transform().position();
+    EXPECT_GT(p.z, -6.f) << "it went through the door";
+    EXPECT_NE(shot->GetContainingStage(p), nullptr);
+}
+
+}  // namespace

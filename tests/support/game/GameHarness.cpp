@@ -71,9 +71,11 @@ game::LevelData SampleLevel(int id, int stages) {
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 8; ++j)
                 st.floorTiles.push_back({"Tile_Floor", c + glm::vec3(2 * i - 5, 0, 2 * j - 7), {}, none});
-        for (float x : {-4.f, 0.f, 4.f}) {
-            if (s == 0 || x != 0.f) st.outsideWalls.push_back({"Wall_Outside", c + glm::vec3(x, 0, -8), {}, none});
-            if (x != 0.f) st.outsideWalls.push_back({"Wall_Outside", c + glm::vec3(x, 0, 8), {}, none});
+        // The middle slot of the near and far sides holds the doors (or the
+        // previous stage's exit door); walls stand in the others.
+        for (float x : {-4.f, 4.f}) {
+            if (s == 0) st.outsideWalls.push_back({"Wall_Outside", c + glm::vec3(x, 0, -8), {}, none});
+            st.outsideWalls.push_back({"Wall_Outside", c + glm::vec3(x, 0, 8), {}, none});
         }
         for (float z : {-6.f, -2.f, 2.f, 6.f}) {
             st.outsideWalls.push_back({z == 2.f ? "Wall_Outside_Glass" : "Wall_Outside", c + glm::vec3(6, 0, z), {}, side});
