@@ -41,10 +41,13 @@ game::CreatureCharacter Character(const char* name, int requiredLevel, float mov
     return c;
 }
 
+// The shot cannot strike the same enemy twice in a row, so every kind's
+// health stays within one blow of the weakest skin; tougher kinds are bigger,
+// slower and better paid instead.
 const EnemyKind kKinds[] = {
     {"Enemy_Guard", "Enemy_Guard", 1.5f, 0.70f, 10, 10, Character("Guard", 1, 2.0f, 4.f, 70, 35, 1.0f, 5.0f, 10.f)},
     {"Enemy_Scout", "Enemy_Scout", 1.4f, 0.60f, 8, 10, Character("Scout", 3, 3.0f, 6.f, 50, 25, 0.8f, 6.0f, 11.f)},
-    {"Enemy_Heavy", "Enemy_Heavy", 1.8f, 0.95f, 16, 12, Character("Heavy", 6, 1.5f, 3.f, 140, 50, 1.4f, 4.5f, 9.f)},
+    {"Enemy_Heavy", "Enemy_Heavy", 1.8f, 0.95f, 16, 12, Character("Heavy", 6, 1.5f, 3.f, 90, 50, 1.4f, 4.5f, 9.f)},
     {"Enemy_Sniper", "Enemy_Sniper", 1.6f, 0.65f, 12, 15, Character("Sniper", 10, 1.8f, 3.f, 60, 70, 2.0f, 8.0f, 14.f)},
 };
 

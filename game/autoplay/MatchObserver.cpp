@@ -40,10 +40,13 @@ MatchResult MatchObserver::Snapshot(bool won) const {
 
 std::optional<MatchResult> MatchObserver::Update() {
     GameManager* manager = GameManager::Instance;
-    if (manager != manager_) {
+    // A new scene brings a new game manager. Compared by id: the new one may
+    // be allocated where the old one was.
+    const uint64_t managerId = manager ? manager->instanceId() : 0;
+    if (managerId != managerId_) {
         // A new scene: a match still running in the old one was cut short.
         const bool cut = inMatch_;
-        manager_ = manager;
+        managerId_ = managerId;
         inMatch_ = false;
         reported_ = false;
         if (cut) return last_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Watches the matches of the running game from outside and tells when one
 // ends: its win or lose screen opens, or the scene is reloaded under it
 // (a match left through the back key counts as lost). Reads the managers'
@@ -17,7 +18,7 @@ public:
 private:
     MatchResult Snapshot(bool won) const;
 
-    const void* manager_ = nullptr;  // the GameManager whose match is watched
+    uint64_t managerId_ = 0;  // the GameManager whose match is watched, by instance id
     bool inMatch_ = false;
     bool reported_ = false;
     float startTime_ = 0.f;

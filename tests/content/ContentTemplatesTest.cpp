@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "content/economy/Skins.h"
 #include "content/templates/ContentTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -119,4 +121,15 @@ TEST_F(ContentTemplatesTest, TheGroundBodyHidesTheSceneryStandingOnItsStage) {
     EXPECT_FALSE(onStage->activeSelf());
     EXPECT_TRUE(outside->activeSelf());
     EXPECT_TRUE(wall->activeSelf()) << "only objects tagged Background are hidden";
+}
+
+TEST_F(ContentTemplatesTest, OneBlowOfAnySkinKillsEveryEnemyKind) {
+    // An enemy never loses health twice in a row to the same hitter, so a
+    // shot alone could never finish an enemy that outlives its first blow.
+    float weakest = std::numeric_limits<float>::infinity();
+    for (const auto& skin : content::Skins()) weakest = std::min(weakest, skin->shotData.damage);
+    for (const char* name : {"Enemy_Guard", "Enemy_Scout", "Enemy_Heavy", "Enemy_Sniper"}) {
+        const auto* enemy = engine::Templates::Prototype(name)->GetComponent<game::EnemyCreature>();
+        EXPECT_LE(enemy->creatureCharacter.health, weakest) << name;
+    }
 }
