@@ -187,7 +187,11 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     ragdoll.animController = enemy.animController;
     for (GameObject* bone : {&hips, &headBone}) {
         auto* rb = bone->AddComponent<engine::Rigidbody>();
-        rb->SetMass(bone == &hips ? 4.f : 1.f);
+        // Heavy enough that the death push (an impulse of 20 per bone) topples the
+        // body a few metres instead of throwing it out of the room.
+        rb->SetMass(bone == &hips ? 12.f : 5.f);
+        rb->SetDrag(0.4f);
+        rb->SetAngularDrag(0.8f);
         rb->SetKinematic(true);
         ragdoll.Joints.push_back(rb);
     }

@@ -171,7 +171,9 @@ void HostageCage(GameObject& root) {
     ragdoll.animController = hostage.animController;
     for (GameObject* bone : {&hips, &headBone}) {
         auto* rb = bone->AddComponent<engine::Rigidbody>();
-        rb->SetMass(bone == &hips ? 3.f : 1.f);
+        rb->SetMass(bone == &hips ? 10.f : 4.f);  // a push of 20 topples, not throws
+        rb->SetDrag(0.4f);
+        rb->SetAngularDrag(0.8f);
         rb->SetKinematic(true);
         ragdoll.Joints.push_back(rb);
     }
