@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/SceneManager.h"
 #include "game/ui/UIManager.h"
+#include "game/flow/PersistentInstance.h"
 
 namespace game {
 namespace {
@@ -32,13 +33,7 @@ void MainThreadManager::Enqueue(Action action) {
 }
 
 void MainThreadManager::Awake() {
-    if (Instance && Instance != this) {
-        duplicate_ = true;
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
 }
 
 void MainThreadManager::OnEnable() {

@@ -4,17 +4,12 @@
 
 #include "engine/core/Scene.h"
 #include "game/flow/MainThreadManager.h"
+#include "game/flow/PersistentInstance.h"
 
 namespace game {
 
 void SceneManager::Awake() {
-    if (Instance && Instance != this) {
-        duplicate_ = true;
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
 }
 
 void SceneManager::Start() {

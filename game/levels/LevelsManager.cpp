@@ -23,6 +23,7 @@
 #include "game/player/HideSpotTemp.h"
 #include "game/services/CameraManager.h"
 #include "game/visuals/StarrySkyController.h"
+#include "game/flow/PersistentInstance.h"
 
 namespace game {
 
@@ -75,13 +76,7 @@ void BuildGroup(const char* groupName, const std::vector<StageData::PlacedObject
 }  // namespace
 
 void LevelsManager::Awake() {
-    if (Instance && Instance != this) {
-        duplicate_ = true;
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    GameObject::DontDestroyOnLoad(&gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
 }
 
 void LevelsManager::Start() { gameManager = GameManager::Instance; }

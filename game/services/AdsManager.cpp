@@ -1,17 +1,12 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "game/flow/PersistentInstance.h"
 
 namespace game {
 
 void AdsManager::Awake() {
-    if (Instance && Instance != this) {
-        duplicate_ = true;
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
 }
 
 void AdsManager::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PersistentInstance.h"
 
 namespace game {
 
@@ -15,13 +16,8 @@ using engine::AudioSource;
 using engine::Log;
 
 void SoundManager::Awake() {
-    if (Instance && Instance != this) {
-        duplicate_ = true;
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
+    if (duplicate_) return;
     if (!musicSource) musicSource = gameObject().AddComponent<AudioSource>();
     for (int32_t i = 0; i < initialPoolSize; ++i) _sfxPool.push_back(CreateSource());
 }
