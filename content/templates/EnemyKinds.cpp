@@ -3,13 +3,12 @@
 #include "content/templates/EnemyShotTemplates.h"
 #include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
+#include "content/templates/Ragdoll.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshFilter.h"
@@ -183,23 +182,7 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     AddPart(headBone, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0, 0}, "Enemy_Skin");
     AddPart(headBone, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, 0.05f, 0.22f}, "Prop_Dark");
 
-    auto& ragdoll = *root.AddComponent<game::CharacterRagdollManager>();
-    ragdoll.animController = enemy.animController;
-    for (GameObject* bone : {&hips, &headBone}) {
-        auto* rb = bone->AddComponent<engine::Rigidbody>();
-        // Heavy enough that the death push (an impulse of 20 per bone) topples the
-        // body a few metres instead of throwing it out of the room.
-        rb->SetMass(bone == &hips ? 12.f : 5.f);
-        rb->SetDrag(0.4f);
-        rb->SetAngularDrag(0.8f);
-        rb->SetKinematic(true);
-        ragdoll.Joints.push_back(rb);
-    }
-    auto* neck = headBone.AddComponent<engine::CharacterJoint>();
-    neck->SetConnectedBody(ragdoll.Joints.front());
-    neck->SetAnchor({0, -0.25f, 0});
-    neck->SetAxis({0, 1, 0});
-    neck->SetSwingAxis({1, 0, 0});
+    auto& ragdoll = AddRagdoll(root, hips, headBone, enemy.animController, 12.f, 5.f, -0.25f);
     enemy.characterRagdollManager = &ragdoll;
 
     GameObject& muzzle = AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});

@@ -7,12 +7,12 @@
 
 #include "content/templates/GameLayers.h"
 #include "content/templates/Parts.h"
+#include "content/templates/Ragdoll.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -167,21 +167,7 @@ void HostageCage(GameObject& root) {
     GameObject& headBone = AddPoint(body, "HeadBone", {0, 1.5f, 0});
     AddSphere(headBone, kRagdollLayer, 0.22f, {0, 0, 0});
     AddPart(headBone, "Head", Shape::Sphere, {0.45f, 0.45f, 0.45f}, {0, 0, 0}, "Enemy_Skin");
-    auto& ragdoll = *root.AddComponent<game::CharacterRagdollManager>();
-    ragdoll.animController = hostage.animController;
-    for (GameObject* bone : {&hips, &headBone}) {
-        auto* rb = bone->AddComponent<engine::Rigidbody>();
-        rb->SetMass(bone == &hips ? 10.f : 4.f);  // a push of 20 topples, not throws
-        rb->SetDrag(0.4f);
-        rb->SetAngularDrag(0.8f);
-        rb->SetKinematic(true);
-        ragdoll.Joints.push_back(rb);
-    }
-    auto* neck = headBone.AddComponent<engine::CharacterJoint>();
-    neck->SetConnectedBody(ragdoll.Joints.front());
-    neck->SetAnchor({0, -0.2f, 0});
-    neck->SetAxis({0, 1, 0});
-    neck->SetSwingAxis({1, 0, 0});
+    auto& ragdoll = AddRagdoll(root, hips, headBone, hostage.animController, 10.f, 4.f, -0.2f);
     hostage.characterRagdollManager = &ragdoll;
 
     // The cage, and the pieces it breaks into.
