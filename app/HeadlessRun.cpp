@@ -7,6 +7,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/core/TimerService.h"
 #include "engine/render/NullRenderBackend.h"
 
@@ -32,6 +33,7 @@ int RunHeadless(const Options& options) {
         const std::optional<float> dt = session.NextFrame(options.frameTime);
         if (!dt) break;
         scene.Frame(*dt);
+        if (engine::DeviceServices::Current().quitRequested()) break;
     }
     scene.SendApplicationQuit();
     engine::Log::Info(fmt::format("shadowshot > ran {} frames", ran));

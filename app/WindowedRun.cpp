@@ -12,6 +12,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TimerService.h"
 #include "engine/core/Time.h"
@@ -67,7 +68,7 @@ int RunWindowed(const Options& options) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Clock::time_point start = Clock::now();
         const engine::gl::GameWindow::Events events = window.PollEvents();
-        if (events.quit) break;
+        if (events.quit || engine::DeviceServices::Current().quitRequested()) break;
         if (events.focusLost && !paused) {
             paused = true;
             scene.SendApplicationPause(true);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -116,9 +117,7 @@ void UIManager::Go_Back_Handle() {
         if (!OpenedUI.empty()) OpenMenuUI(OpenedUI.back());
         return;
     }
-    // Leaving the game needs the platform's quit service, which the engine
-    // does not offer yet: the question is asked and "yes" only closes it.
-    Yes_No_Message("Do you want to exit the game?");
+    Yes_No_Message("Do you want to exit the game?", [] { engine::DeviceServices::Current().Quit(); });
 }
 
 void UIManager::HandleHome() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/LocalDeviceServices.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ TEST_F(UIManagerTest, TheLobbyOpensAloneOnTheStackWithTheHomeButtonSelected) {
 }
 
 TEST_F(UIManagerTest, BackKeyWalksTheStackDownToTheExitQuestion) {
+    // A fresh device for this test, so a quit request does not reach the others.
+    auto owned = std::make_unique<engine::LocalDeviceServices>();
+    engine::LocalDeviceServices* device = owned.get();
+    engine::DeviceServices::SetCurrent(std::move(owned));
     ASSERT_TRUE(Press("open_ShopUI_btn"));
     ASSERT_TRUE(Press("open_ShopUI_btn"));
     ASSERT_TRUE(Press("open_MissionUI_btn"));
@@ -85,6 +91,12 @@ TEST_F(UIManagerTest, BackKeyWalksTheStackDownToTheExitQuestion) {
     ASSERT_TRUE(Press("no_btn"));
     EXPECT_FALSE(Shown(ui->YN_debug_GO));
     EXPECT_TRUE(Shown(ui->HomeUI));
+    EXPECT_FALSE(device->quitRequested());
+
+    Back();
+    ASSERT_TRUE(Press("yes_btn"));
+    EXPECT_TRUE(device->quitRequested()) << "yes on the exit question quits the app";
+    engine::DeviceServices::SetCurrent(std::make_unique<engine::LocalDeviceServices>());
 }
 
 TEST_F(UIManagerTest, EveryMenuScreenOpensFromItsButtonAndClosesToTheLobby) {
