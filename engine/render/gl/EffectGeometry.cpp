@@ -107,12 +107,15 @@ IndexRange EffectGeometry::AddTrail(const TrailRenderer& trail, float now, const
 
 IndexRange EffectGeometry::AddParticles(const ParticleSystem& system, const ViewBasis& view) {
     const uint32_t firstIndex = static_cast<uint32_t>(indices_.size());
+    // The renderer's material tints every particle (a hiding spot's smoke takes its colour this way).
+    const auto& material = system.drawnMaterial();
+    const glm::vec4 tint = material ? material->color() : glm::vec4(1.f);
     for (const ParticleSystem::Particle& p : system.particles()) {
         const glm::vec3 centre = system.WorldPosition(p);
         const float half = system.SizeOf(p) * 0.5f;
         const glm::vec3 r = view.right * half, u = view.up * half;
         const glm::vec3 corners[4] = {centre - r - u, centre - r + u, centre + r + u, centre + r - u};
-        AddQuad(corners, {0.f, 0.f}, {1.f, 1.f}, system.ColorOf(p));
+        AddQuad(corners, {0.f, 0.f}, {1.f, 1.f}, system.ColorOf(p) * tint);
     }
     return Since(firstIndex);
 }
