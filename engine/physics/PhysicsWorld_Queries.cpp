@@ -1,4 +1,6 @@
 // Overlaps, ray casts and sphere casts.
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <algorithm>
 #include <cmath>
 
@@ -354,8 +356,28 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
     SweepHits hits(distance, mask, triggers, found);
     for (const Candidate& c : candidates) {
         if (c.entry > hits.m_closestHitFraction) break;
-        btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(c.object),
-                                            c.object->getCollisionShape(), c.object->getWorldTransform(), hits, 0);
+        const btCollisionShape* shape = c.object->getCollisionShape();
+        if (!shape->isConvex()) {
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(c.object), shape,
+                                                c.object->getWorldTransform(), hits, 0);
+            continue;
+        }
+        // A sphere against one convex shape: the subsimplex cast finds the
+        // time of impact without the penetration solver, which Bullet's
+        // general query runs on every touching candidate and which dominated
+        // the cost of the sight fans' many short casts along walls.
+        btVoronoiSimplexSolver simplex;
+        btSubsimplexConvexCast cast(&sphere, static_cast<const btConvexShape*>(shape), &simplex);
+        btConvexCast::CastResult result;
+        result.m_allowedPenetration = 0;
+        result.m_fraction = hits.m_closestHitFraction;
+        const btTransform& at = c.object->getWorldTransform();
+        if (!cast.calcTimeOfImpact(from, to, at, at, result)) continue;
+        if (result.m_normal.length2() <= btScalar(0.0001) || result.m_fraction >= hits.m_closestHitFraction) continue;
+        result.m_normal.normalize();
+        btCollisionWorld::LocalConvexResult local(c.object, nullptr, result.m_normal, result.m_hitPoint,
+                                                  result.m_fraction);
+        hits.addSingleResult(local, true);
     }
     SortFound();
 }
