@@ -2,6 +2,7 @@
 
 #include "content/templates/EnemyShotTemplates.h"
 #include "content/templates/GameLayers.h"
+#include "content/templates/MoodMarker.h"
 #include "content/templates/Parts.h"
 #include "content/templates/Ragdoll.h"
 #include "engine/audio/AudioClips.h"
@@ -183,6 +184,7 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     AddPart(headBone, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, 0.05f, 0.22f}, "Prop_Dark");
 
     auto& ragdoll = AddRagdoll(root, hips, headBone, enemy.animController, 12.f, 5.f, -0.25f);
+    enemy.interactiveTemp = AddMoodMarker(root, {0.f, kind.bodyHeight + 1.f, 0.f});
     enemy.characterRagdollManager = &ragdoll;
 
     GameObject& muzzle = AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "content/scene/EngineSystems.h"
+#include "content/audio/SoundBank.h"
 #include "content/scene/GameScene.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/MainQueue.h"
@@ -37,6 +38,8 @@ void GameHarness::Build(const std::filesystem::path& levelFile, int playLevel) {
     content::AddEngineSystems(*scene_, std::make_unique<engine::NullAudioBackend>(),
                               std::make_unique<engine::NullRenderBackend>());
     content::RegisterGameScene({levelFile, playLevel});
+    // Music is made on worker threads; a test that starts a match at once waits for it.
+    content::AwaitMusic();
     scene_->loader().LoadNow(content::kGameSceneName);
 }
 
