@@ -18,7 +18,7 @@ struct UpgradeLine {
     float step;
 };
 
-struct SkinSpec {
+struct SkinRow {
     int id;
     const char* name;
     float price;
@@ -35,8 +35,8 @@ struct SkinSpec {
     SkinLook look;
 };
 
-const std::vector<SkinSpec>& Table() {
-    static const std::vector<SkinSpec> table = {
+const std::vector<SkinRow>& Table() {
+    static const std::vector<SkinRow> table = {
         {0, "Bullet", 0.f, Class::basic, Cost::coins, "circle", 10.f, 210.f, 90.f, 1.5f, 3.f, 5.f, 5, 100.f,
          UpgradeCost::coins, {{Line::speed, 0.5f}, {Line::health, 20.f}, {Line::range, 0.5f}},
          {Body::Sphere, {0.5f, 0.5f, 0.5f}, {0.95f, 0.95f, 0.98f, 1.f}, {0.45f, 0.85f, 1.f, 1.f}}},
@@ -92,30 +92,30 @@ std::shared_ptr<engine::Mesh> PreviewMesh(const SkinLook& look) {
     return engine::Primitives::Sphere(look.size.x / 2.f);
 }
 
-std::shared_ptr<game::ShopItemData> MakeItem(const SkinSpec& spec) {
+std::shared_ptr<game::ShopItemData> MakeItem(const SkinRow& row) {
     auto item = std::make_shared<game::ShopItemData>();
-    item->ID = spec.id;
-    item->price = spec.price;
-    item->itemClassType = spec.itemClass;
-    item->itemCostType = spec.cost;
-    item->icon = engine::Sprites::Get(spec.icon);
-    item->mesh = PreviewMesh(spec.look);
-    item->material = std::make_shared<engine::Material>(std::string("Skin_") + spec.name, spec.look.color);
+    item->ID = row.id;
+    item->price = row.price;
+    item->itemClassType = row.itemClass;
+    item->itemCostType = row.cost;
+    item->icon = engine::Sprites::Get(row.icon);
+    item->mesh = PreviewMesh(row.look);
+    item->material = std::make_shared<engine::Material>(std::string("Skin_") + row.name, row.look.color);
     game::ShotData& shot = item->shotData;
     shot.shotTempTemplate = ShotTemplateName(*item);
-    shot.shotName = spec.name;
-    shot.moveSpeed = spec.moveSpeed;
-    shot.health = spec.health;
-    shot.damage = spec.damage;
-    shot.attackNearDistanceRadius = spec.attackRadius;
-    shot.magnetDistanceRadius = spec.magnetRadius;
-    shot.range = spec.range;
+    shot.shotName = row.name;
+    shot.moveSpeed = row.moveSpeed;
+    shot.health = row.health;
+    shot.damage = row.damage;
+    shot.attackNearDistanceRadius = row.attackRadius;
+    shot.magnetDistanceRadius = row.magnetRadius;
+    shot.range = row.range;
     game::UpgradeItem& upgrades = shot.myUpgrades;
-    upgrades.MaxUpgradeStage = spec.stages;
-    upgrades._upgradePrice = spec.upgradePrice;
-    upgrades.itemCostType = spec.upgradeCost;
+    upgrades.MaxUpgradeStage = row.stages;
+    upgrades._upgradePrice = row.upgradePrice;
+    upgrades.itemCostType = row.upgradeCost;
     const char* icons[] = {"arrow_right", "life", "circle"};
-    for (const UpgradeLine& line : spec.lines)
+    for (const UpgradeLine& line : row.lines)
         upgrades.myUpgradesData.push_back({line.type, line.step, icons[static_cast<int>(line.type)]});
     return item;
 }
@@ -125,7 +125,7 @@ std::shared_ptr<game::ShopItemData> MakeItem(const SkinSpec& spec) {
 const std::vector<std::shared_ptr<game::ShopItemData>>& Skins() {
     static const std::vector<std::shared_ptr<game::ShopItemData>> items = [] {
         std::vector<std::shared_ptr<game::ShopItemData>> out;
-        for (const SkinSpec& spec : Table()) out.push_back(MakeItem(spec));
+        for (const SkinRow& row : Table()) out.push_back(MakeItem(row));
         return out;
     }();
     return items;

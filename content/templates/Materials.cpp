@@ -9,14 +9,14 @@
 namespace content {
 namespace {
 
-struct MaterialSpec {
+struct MaterialRow {
     const char* name;
     glm::vec4 color;
     engine::RenderMode mode;
 };
 
 // Design materials tint the floor, walls, doors, cameras and ground of a level.
-constexpr MaterialSpec kMaterials[] = {
+constexpr MaterialRow kMaterials[] = {
     {"Design_Meadow", {0.56f, 0.74f, 0.47f, 1.f}, engine::RenderMode::Opaque},
     {"Design_Desert", {0.86f, 0.72f, 0.50f, 1.f}, engine::RenderMode::Opaque},
     {"Design_Night", {0.36f, 0.40f, 0.58f, 1.f}, engine::RenderMode::Opaque},
@@ -53,8 +53,8 @@ constexpr MaterialSpec kMaterials[] = {
 }  // namespace
 
 void RegisterMaterials() {
-    for (const MaterialSpec& spec : kMaterials)
-        engine::Materials::Register(std::make_shared<engine::Material>(spec.name, spec.color, spec.mode));
+    for (const MaterialRow& row : kMaterials)
+        engine::Materials::Register(std::make_shared<engine::Material>(row.name, row.color, row.mode));
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ namespace engine {
 
 struct SdlAudioBackend::Device {
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec obtained{};
     std::string driver;
     bool ownsAudioInit = false;  // opened through SDL_AudioInit rather than SDL_InitSubSystem
     AudioMixer* mixer = nullptr;
@@ -26,7 +26,7 @@ struct SdlAudioBackend::Device {
         want.samples = 1024;
         want.callback = &Device::Callback;
         want.userdata = this;
-        id = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
+        id = SDL_OpenAudioDevice(nullptr, 0, &want, &obtained, 0);
         if (id == 0) return false;
         const char* name = SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
@@ -35,10 +35,10 @@ struct SdlAudioBackend::Device {
 
     static void Callback(void* user, Uint8* stream, int bytes) {
         auto* d = static_cast<Device*>(user);
-        const int frames = bytes / static_cast<int>(sizeof(float) * d->spec.channels);
+        const int frames = bytes / static_cast<int>(sizeof(float) * d->obtained.channels);
         auto* out = reinterpret_cast<float*>(stream);
         if (d->mixer)
-            d->mixer->Mix(out, frames, d->spec.channels);
+            d->mixer->Mix(out, frames, d->obtained.channels);
         else
             SDL_memset(stream, 0, static_cast<size_t>(bytes));
     }
@@ -73,7 +73,7 @@ SdlAudioBackend::~SdlAudioBackend() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioBackend::sampleRate() const { return device_->spec.freq; }
+int SdlAudioBackend::sampleRate() const { return device_->obtained.freq; }
 
 void SdlAudioBackend::Start(AudioMixer& mixer) {
     SDL_LockAudioDevice(device_->id);
