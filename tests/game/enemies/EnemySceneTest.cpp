@@ -16,11 +16,7 @@ namespace {
 // in its cone, raises the alarm, and the enemies' fire ends the match.
 TEST(EnemySceneTest, AGuardSeesTheShotInItsConeRaisesTheAlarmAndEnemyFireLosesTheLevel) {
     test::GameHarness game({test::SampleLevel(0, 1)});
-    game.Step(2);
-    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
-    game::GameManager::Instance->StartGame();
-    game.Step(80);
-    game::ShotTemp* shot = game::Player::Instance->myShot.get();
+    game::ShotTemp* shot = game.StartMatch();
     ASSERT_NE(shot, nullptr);
     game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
     ASSERT_NE(level, nullptr);

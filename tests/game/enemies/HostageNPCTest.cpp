@@ -100,8 +100,7 @@ TEST(HostageNPCSceneTest, AFreedHostageRunsItsPlannedPathToTheEntryDoor) {
     game::LevelData record = test::SampleLevelWithGraph(2);
     for (auto& stage : record.StagesData) stage.EnemyCreatures.clear();
     test::GameHarness game({record});
-    game.Step(2);
-    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
+    game.StepUntilLoaded();
     game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
     ASSERT_NE(level, nullptr);
     HostageNPC& hostage = *level->stagesInGame[0]->hostagesInGame[0];

@@ -70,8 +70,7 @@ class SecurityCameraSceneTest : public ::testing::Test {
 protected:
     void Start(game::LevelData record) {
         game_ = std::make_unique<test::GameHarness>(std::vector<std::optional<game::LevelData>>{record});
-        game_->Step(2);
-        for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game_->Step();
+        game_->StepUntilLoaded();
         level = game::LevelsManager::Instance->currentLevel.get();
         camera = level->stagesInGame[0]->securityCameraInGame[0];
     }

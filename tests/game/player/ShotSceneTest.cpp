@@ -19,11 +19,7 @@ namespace {
 // The real game scene, aimed through the joystick's pointer path.
 TEST(ShotSceneTest, ADragOnTheJoystickLaunchesTheShotWhichStopsAtAWall) {
     test::GameHarness game({test::SampleLevel(0, 1)});
-    game.Step(2);
-    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
-    game::GameManager::Instance->StartGame();
-    game.Step(80);  // the entry pause
-    game::ShotTemp* shot = game::Player::Instance->myShot.get();
+    game::ShotTemp* shot = game.StartMatch();
     ASSERT_NE(shot, nullptr);
     ASSERT_TRUE(shot->CanControl);
     // Inside the first room, clear of its enemies' paths.
@@ -61,11 +57,7 @@ namespace {
 // the first room and a push up the screen sends it in through the open door.
 TEST(ShotSceneTest, TheFirstLaunchTakesTheShotThroughTheEntryDoorIntoTheRoom) {
     test::GameHarness game({test::SampleLevel(0, 1)});
-    game.Step(2);
-    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
-    game::GameManager::Instance->StartGame();
-    game.Step(80);
-    game::ShotTemp* shot = game::Player::Instance->myShot.get();
+    game::ShotTemp* shot = game.StartMatch();
     ASSERT_NE(shot, nullptr);
     EXPECT_LT(shot->transform().position().z, -8.f) << "it starts outside, beyond the entry door at z = -8";
 

@@ -39,11 +39,7 @@ Levels MakeLevels(int count) {
 
 class MatchFlowTest : public ::testing::Test {
 protected:
-    explicit MatchFlowTest(int levelCount = 3) : game(MakeLevels(levelCount)) { StepUntilLoaded(); }
-    void StepUntilLoaded() {
-        game.Step(2);
-        for (int i = 0; i < 300 && MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
-    }
+    explicit MatchFlowTest(int levelCount = 3) : game(MakeLevels(levelCount)) { game.StepUntilLoaded(); }
     ::testing::AssertionResult Press(const char* name) {
         return test::ui::Press(game.scene(), name, [this](int frames) { game.Step(frames); });
     }
@@ -112,7 +108,7 @@ TEST_P(MatchWinTest, AWinIsStoredBeforeTheWinScreenAndTheReloadShowsTheNextLevel
     ASSERT_TRUE(Press("continue_btn"));
     game.Step();
     EXPECT_TRUE(MainThreadManager::Instance->loadingShowing());
-    StepUntilLoaded();
+    game.StepUntilLoaded();
     ASSERT_NE(GameManager::Instance, before);
     EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby);
     EXPECT_EQ(record().Level(), c.levelAfter);
@@ -175,7 +171,7 @@ TEST_F(MatchFlowTest, ALossOpensTheLoseScreenAndARevivalIsIgnored) {
     EXPECT_FALSE(Shown(ui->GameUI));
     GameManager* before = GameManager::Instance;
     ASSERT_TRUE(Press("retry_LoseUI_btn"));
-    StepUntilLoaded();
+    game.StepUntilLoaded();
     ASSERT_NE(GameManager::Instance, before);
     EXPECT_EQ(record().Level(), 1);
 }
@@ -202,7 +198,7 @@ TEST_F(MatchFlowTest, EndGameWaitsItsDelayRoundedHalfToEven) {
         const double waited = (shownAt - start) * 1000.0;
         EXPECT_GE(waited, c.milliseconds - 1e-3);
         EXPECT_LE(waited, c.milliseconds + 0.51);
-        StepUntilLoaded();
+        game.StepUntilLoaded();
     }
 }
 

@@ -31,8 +31,7 @@ protected:
         ui = UIManager::Instance;
     }
     void StepUntilLoaded() {
-        game.Step(2);
-        for (int i = 0; i < 300 && MainThreadManager::Instance->loadingShowing(); ++i) game.Step();
+        game.StepUntilLoaded();
         ui = UIManager::Instance;
     }
     ::testing::AssertionResult Press(const char* name) {

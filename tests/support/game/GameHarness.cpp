@@ -14,7 +14,11 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainThreadManager.h"
 #include "game/levels/LevelFile.h"
+#include "game/player/Player.h"
+#include "game/player/ShotTemp.h"
 
 namespace test {
 
@@ -52,6 +56,18 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) scene_->Frame(dt);
+}
+
+void GameHarness::StepUntilLoaded() {
+    Step(2);
+    for (int i = 0; i < 300 && game::MainThreadManager::Instance->loadingShowing(); ++i) Step();
+}
+
+game::ShotTemp* GameHarness::StartMatch() {
+    StepUntilLoaded();
+    game::GameManager::Instance->StartGame();
+    Step(80);  // the entry pause
+    return game::Player::Instance ? game::Player::Instance->myShot.get() : nullptr;
 }
 
 game::LevelData SampleLevel(int id, int stages) {

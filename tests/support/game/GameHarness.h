@@ -11,6 +11,10 @@
 #include "game/levels/LevelData.h"
 #include "tests/support/TempDir.h"
 
+namespace game {
+class ShotTemp;
+}
+
 namespace test {
 
 class GameHarness {
@@ -22,6 +26,10 @@ public:
     ~GameHarness();
 
     void Step(int frames = 1, float dt = 1.f / 60.f);
+    // Steps the managers' first frames and until the loading screen has gone.
+    void StepUntilLoaded();
+    // From the lobby into a match, past the shot's entry pause; the shot, or null.
+    game::ShotTemp* StartMatch();
     engine::Scene& scene() { return *scene_; }
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
