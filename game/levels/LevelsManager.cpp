@@ -90,8 +90,8 @@ void LevelsManager::LoadLevel(int index) {
     currentLevel.reset();
 
     const LevelData* record = levels.Get(index);
+    const int last = levels.LastAvailableIndex();
     if (!record) {
-        const int last = levels.LastAvailableIndex();
         if (last >= 0) {
             record = levels.Get(last);
             Log::Warning("Requested level not found, loading last available level.");
@@ -106,7 +106,7 @@ void LevelsManager::LoadLevel(int index) {
     if (!gameManager) gameManager = GameManager::Instance;
     if (LevelTemp* level = currentLevel.get()) {
         level->levelId = index;
-        level->lastLevel = levels.Get(levels.LastAvailableIndex()) == record;
+        level->lastLevel = levels.Get(last) == record;
     }
 }
 

@@ -14,10 +14,7 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::ShowBannerAd() {
-    if (!_AdsManagerInitializd) {
-        engine::Log::Error("Mobile Ads not Initializd.");
-        return;
-    }
+    if (!_AdsManagerInitializd) engine::Log::Error("Mobile Ads not Initializd.");
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ void SoundManager::OnDestroy() {
 }
 
 bool SoundManager::FetchGameManager() {
-    if (!gameManager || gameManager != GameManager::Instance) gameManager = GameManager::Instance;
+    // Each scene load brings a new game manager.
+    gameManager = GameManager::Instance;
     return gameManager != nullptr;
 }
 
