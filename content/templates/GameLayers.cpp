@@ -16,6 +16,7 @@ void RegisterLayers() {
         {kHostageLayer, "Hostage"}, {kCoinLayer, "Coin"},       {kDoorLayer, "Door"},
         {kGroundLayer, "Ground"},   {kBackgroundLayer, "Background"}, {kObjectLayer, "Object"},
         {kHideSpotLayer, "HideSpot"}, {kRagdollLayer, "Ragdoll"}, {kDebrisLayer, "Debris"},
+        {kAttractorLayer, "Attractor"},
     };
     for (const Named& n : kNames) engine::Layers::SetName(n.layer, n.name);
     // Scenery only answers overlap queries; coins and debris do not push characters.

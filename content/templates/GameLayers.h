@@ -18,6 +18,7 @@ enum GameLayer : int {
     kHideSpotLayer = 19,
     kRagdollLayer = 20,
     kDebrisLayer = 21,
+    kAttractorLayer = 22,  // trigger volumes that draw the shot's magnet (a hostage's cage)
 };
 
 // Names the layers and sets the collision table.

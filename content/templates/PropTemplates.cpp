@@ -173,6 +173,8 @@ void HostageCage(GameObject& root) {
     // The cage, and the pieces it breaks into.
     GameObject& cage = AddPoint(root, "Cage", {0, 0, 0});
     hostage.CageObj = &cage;
+    // What draws the shot's magnet; it goes away with the cage.
+    AddSphere(cage, kAttractorLayer, 0.8f, {0, 1.1f, 0}, true);
     AddPart(cage, "Floor", Shape::Cylinder, {1.6f, 0.1f, 1.6f}, {0, 0.05f, 0}, "Prop_Dark");
     AddPart(cage, "Roof", Shape::Cylinder, {1.6f, 0.1f, 1.6f}, {0, 2.1f, 0}, "Prop_Dark");
     for (int i = 0; i < 8; ++i) {

@@ -68,7 +68,9 @@ void BuildShot(GameObject& root, game::ShopItemData& item, const SkinLook& look)
     root.SetTag("Shot");
     auto& shot = *root.AddComponent<game::ShotTemp>();
     shot.myShotData = &item.shotData;
-    shot.magnetMask = (1 << kEnemyLayer) | (1 << kHostageLayer);
+    // Live enemies and caged hostages draw the shot; a freed hostage does not,
+    // or its run back to the entry would tow the shot along.
+    shot.magnetMask = (1 << kEnemyLayer) | (1 << kAttractorLayer);
     shot.hitMask = (1 << kEnemyLayer) | (1 << kHostageLayer) | (1 << kGlassLayer) | (1 << kObjectLayer);
     shot.stopMask = 1 << kWallLayer;
     shot.MoveEffectColorOn = look.accent;

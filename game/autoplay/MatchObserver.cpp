@@ -1,5 +1,7 @@
 #include "game/autoplay/MatchObserver.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyCreature.h"
@@ -8,6 +10,7 @@
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
 #include "game/player/Player.h"
+#include "game/player/ShotTemp.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -22,6 +25,7 @@ MatchResult MatchObserver::Snapshot(bool won) const {
     r.won = won;
     r.seconds = engine::Time::time() - startTime_;
     r.revivals = revivals_;
+    r.healthLost = healthLost_;
     if (GameManager::Instance) r.coins = GameManager::Instance->collected_Coins;
     const LevelTemp* level = LevelsManager::Instance ? LevelsManager::Instance->currentLevel.get() : nullptr;
     if (level) {
@@ -58,11 +62,18 @@ std::optional<MatchResult> MatchObserver::Update() {
         startTime_ = engine::Time::time();
         revivals_ = 0;
         lost_ = false;
+        health_ = 0.f;
+        healthLost_ = 0.f;
     }
     const Player* player = Player::Instance;
     const bool lose = player && player->IsPlayerLose();
     if (lost_ && !lose) ++revivals_;
     lost_ = lose;
+    if (const ShotTemp* shot = player ? player->myShot.get() : nullptr) {
+        const float health = std::max(shot->health, 0.f);
+        if (health < health_) healthLost_ += health_ - health;
+        health_ = health;
+    }
 
     const UIManager* ui = UIManager::Instance;
     const bool won = ui && Showing(ui->WinUI);

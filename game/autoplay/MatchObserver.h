@@ -24,6 +24,8 @@ private:
     float startTime_ = 0.f;
     bool lost_ = false;  // the lose flag in the previous frame
     int revivals_ = 0;
+    float health_ = 0.f;      // the shot's health in the previous frame; a rise is a revival
+    float healthLost_ = 0.f;
     MatchResult last_;  // refreshed each frame of the match, for a match cut short by a reload
 };
 

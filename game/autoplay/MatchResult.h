@@ -15,8 +15,9 @@ struct MatchResult {
     int hostages = 0;
     int32_t coins = 0;  // collected in the match
     int revivals = 0;
+    float healthLost = 0.f;  // damage the shot took, over all its lives
 
-    // "level 3 won in 41.2 s, enemies 5/5, hostages 1/1, coins 40, revivals 0"
+    // "level 3 won in 41.2 s, enemies 5/5, hostages 1/1, coins 40, revivals 0, health lost 90"
     std::string Line() const;
 };
 

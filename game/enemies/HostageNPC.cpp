@@ -66,6 +66,9 @@ void HostageNPC::SetFree() {
 void HostageNPC::OnReachPlayer() {
     PathToEscape.clear();
     isEscaped = true;
+    // Gone down the hole: nothing of it may stand on the entry pad where the
+    // shot is placed, nor be a target any more.
+    if (_volume) _volume->SetEnabled(false);
 }
 
 void HostageNPC::Die(glm::vec3 myKillerDir) {

@@ -117,12 +117,17 @@ void ShotTemp::SetShotPath(const std::vector<glm::vec3>* newPathPoints, bool fin
     for (glm::vec3& p : shotPathPoints) p.y = fixedY;
     currentPathIndex = 0;
     isFinishPath = finishPath;
+    // A new path ends any pull: a stale pull target would stop a later launch
+    // that merely passes near a wall in the old target's direction. A magnet
+    // pull sets its own target again right after.
+    magnetTargetPosition = glm::vec3(0.f);
 }
 
 void ShotTemp::StopShot() {
     if (rb) rb->SetVelocity(glm::vec3(0.f));
     shotPathPoints.clear();
     currentPathIndex = 0;
+    magnetTargetPosition = glm::vec3(0.f);  // a stopped shot is pulled no more
 }
 
 void ShotTemp::FixedUpdate() {
@@ -227,7 +232,6 @@ void ShotTemp::MagnetStopCheck() {
         !engine::Physics::SphereCast(position, kBlockRadius, glm::normalize(toTarget), hit, kMagnetStopLength, stopMask))
         return;
     StopShot();
-    magnetTargetPosition = glm::vec3(0.f);
 }
 
 // --- visuals

@@ -83,7 +83,7 @@ public:
     int magnetMask = 0;
     int hitMask = 0;
     int stopMask = 0;
-    glm::vec3 magnetTargetPosition{0.f};
+    glm::vec3 magnetTargetPosition{0.f};  // end of the pull under way; zero when none
     bool isHiding = false;
     bool isAlive = true;
     bool CantDie = false;
@@ -109,7 +109,7 @@ public:
         SetShotPath(&newPathPoints, finishPath);
     }
     bool HasPath() const { return !shotPathPoints.empty(); }
-    // Zero velocity, no path.
+    // Zero velocity, no path, no pull.
     void StopShot();
 
     // Used by hiding spots: the first HideShot keeps the renderers' materials

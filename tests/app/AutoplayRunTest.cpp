@@ -68,7 +68,7 @@ TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
     EXPECT_EQ(std::regex_replace(first.errors, std::regex(R"(\[error\] Mobile Ads not Initializd\.\n)"), ""), "");
     ASSERT_EQ(first.lines.size(), 4u);
 
-    const std::regex line(R"(match (\d): level (\d+) (won|lost) in [\d.]+ s, enemies (\d+)/(\d+), hostages (\d+)/(\d+), coins (\d+), revivals (\d+))");
+    const std::regex line(R"(match (\d): level (\d+) (won|lost) in [\d.]+ s, enemies (\d+)/(\d+), hostages (\d+)/(\d+), coins (\d+), revivals (\d+), health lost (\d+))");
     int level = -1, wins = 0, coins = 0;
     for (int i = 0; i < 3; ++i) {
         std::smatch m;
@@ -98,6 +98,27 @@ TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
     again.erase("_last_time_app_closed");
     expected.erase("_last_time_app_closed");
     EXPECT_EQ(again, expected);
+}
+
+// Beyond the first levels: a level with hostages to free and one of the
+// largest, each played to its end.
+TEST(Autoplay, AHostageLevelAndALateLevelEndInAResult) {
+    const std::regex line(R"(match 1: level (\d+) (won|lost) in [\d.]+ s, enemies (\d+)/(\d+), hostages (\d+)/(\d+), .*)");
+    for (const int level : {32, 90}) {
+        test::TempDir data;
+        const Outcome run = Play(fmt::format("--play-level {0} --autoplay 1 --seed {0}", level), data.path());
+        ASSERT_EQ(run.exitCode, 0) << "level " << level << " never ended:\n" << run.errors;
+        ASSERT_EQ(run.lines.size(), 2u) << level;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(run.lines[0], m, line)) << run.lines[0];
+        EXPECT_EQ(std::stoi(m[1]), level);
+        if (level == 32) {
+            EXPECT_GT(std::stoi(m[6]), 0) << "level 32 has hostages";
+        }
+        if (m[2] == "won") {
+            EXPECT_EQ(m[3], m[4]) << "a won level has no enemy left: " << run.lines[0];
+        }
+    }
 }
 
 TEST(Autoplay, BadOptionsAreRefusedWithAMessage) {

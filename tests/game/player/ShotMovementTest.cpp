@@ -114,11 +114,33 @@ TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetwee
 TEST_F(ShotMovementTest, APulledShotHaltsShortOfAWallBehindItsAttractor) {
     game::ShotTemp& shot = MakeShot();
     Wall({1.f, 1.5f, 0.f}, {0.2f, 3.f, 4.f});
-    shot.magnetTargetPosition = {3.f, 1.5f, 0.f};
     shot.SetShotPath({{3.f, 0.f, 0.f}}, false);
+    shot.magnetTargetPosition = {3.f, 1.5f, 0.f};
     FixedStep();
     EXPECT_FALSE(shot.HasPath());
     EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+}
+
+// A pull that has ended leaves nothing behind: a later launch past a wall
+// near the old pull target is not cut short by the stop check.
+TEST_F(ShotMovementTest, AFinishedPullDoesNotStopALaterLaunch) {
+    test::CountingTarget& attractor = Target({2.f, 1.f, 0.f}, "EnemyCreature");
+    game::ShotTemp& shot = MakeShot();
+    FixedStep();
+    ASSERT_NE(glm::length2(shot.magnetTargetPosition), 0.f) << "the enemy pulls";
+    const glm::vec3 oldTarget = shot.magnetTargetPosition;
+    engine::GameObject::DestroyImmediate(&attractor.gameObject());
+    for (int i = 0; i < 100 && shot.HasPath(); ++i) FixedStep();
+    ASSERT_FALSE(shot.HasPath()) << "the pull ran to its end";
+    EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+
+    // A wall 2 units behind the old target; the launch runs along the same line.
+    Wall(oldTarget + glm::vec3(2.f, 0.f, 0.f), {0.4f, 3.f, 6.f});
+    const glm::vec3 from = shot.transform().position();
+    shot.SetShotPath({from, from + glm::vec3(100.f, 0.f, 0.f)}, false);
+    Step(40, 0.02f);
+    EXPECT_TRUE(shot.HasPath()) << "the launch is not cancelled";
+    EXPECT_GT(shot.transform().position().x, oldTarget.x + 1.4f) << "the shot ran on up to the wall";
 }
 
 TEST_F(ShotMovementTest, HidingKeepsTheFirstMaterialsAndUnhidingPutsThemBack) {

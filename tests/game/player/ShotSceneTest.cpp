@@ -7,7 +7,14 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyCreature.h"
+#include "game/enemies/HostageNPC.h"
+#include "game/levels/LevelTemp.h"
+#include "game/levels/LevelsManager.h"
+#include "game/player/DoorTemp.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/player/Player.h"
@@ -73,6 +80,61 @@ TEST(ShotSceneTest, TheFirstLaunchTakesTheShotThroughTheEntryDoorIntoTheRoom) {
     const glm::vec3 p = shot->transform().position();
     EXPECT_GT(p.z, -6.f) << "it went through the door";
     EXPECT_NE(shot->GetContainingStage(p), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A freed hostage runs back to the entry door past the shot; it must not tow
+// the shot along, nor cancel a launch.
+TEST(ShotSceneTest, AFreedHostageDoesNotPullTheShot) {
+    test::GameHarness game({test::SampleLevel(0, 1)});
+    game::ShotTemp* shot = game.StartMatch();
+    ASSERT_NE(shot, nullptr);
+    game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
+    ASSERT_EQ(level->hostagesInGame.size(), 1u);
+    // Out of the way: the enemies would draw the shot too.
+    for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
+    game::HostageNPC& hostage = *level->hostagesInGame.front();
+    const glm::vec3 cage = hostage.transform().position();
+
+    shot->transform().SetPosition(cage + glm::vec3(0.f, 1.5f, -1.2f));
+    game.Step(2);
+    ASSERT_TRUE(hostage.isFree) << "the shot in reach breaks the cage";
+    const glm::vec3 from = shot->transform().position();
+    shot->SetShotPath({from, from + glm::vec3(100.f, 0.f, 0.f)}, false);
+    game.Step(60);
+    EXPECT_GT(shot->transform().position().x, cage.x + 6.f) << "the launch across the room ran on";
+    EXPECT_EQ(glm::length2(shot->magnetTargetPosition), 0.f) << "nothing pulls it";
+}
+
+// An escaped hostage has jumped into the hole beside the entry pad: nothing
+// of it stays there to block the shot that is placed on the pad.
+TEST(ShotSceneTest, AnEscapedHostageLeavesNothingOnTheEntryPad) {
+    // Shipped level 33 has a hostage in its first room.
+    test::GameHarness game(std::filesystem::path(SHADOWSHOT_LEVEL_FILE), 33);
+    ASSERT_NE(game.StartMatch(), nullptr);
+    game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
+    ASSERT_FALSE(level->hostagesInGame.empty());
+    for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
+    // A hostage of the first room, whose run has been planned.
+    game::HostageNPC* first = nullptr;
+    for (game::HostageNPC* h : level->hostagesInGame)
+        if (!first && h->gameObject().activeInHierarchy() && !h->PathToEscape.empty()) first = h;
+    ASSERT_NE(first, nullptr);
+    game::HostageNPC& hostage = *first;
+    hostage.SetFree();
+    for (int i = 0; i < 60 * 60 && !hostage.isEscaped; ++i) game.Step();
+    ASSERT_TRUE(hostage.isEscaped);
+    game.Step(60);  // the jump into the hole plays out
+    const glm::vec3 pad = game::Player::Instance->myEntryDoor->_PlayerPlacement->position();
+    for (engine::Collider* c : engine::Physics::OverlapSphere(pad, 1.5f)) {
+        if (!c->enabled()) continue;
+        const engine::Transform& t = c->transform();
+        EXPECT_FALSE(&t == &hostage.transform() || t.IsChildOf(hostage.transform()))
+            << c->gameObject().name() << " of the escaped hostage is still on the pad";
+    }
 }
 
 }  // namespace
