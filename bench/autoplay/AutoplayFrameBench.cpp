@@ -1,7 +1,8 @@
 // The cost of one frame of the real game while the built-in player plays:
 // every component, the physics steps, the interface and the null renderer
 // and mixer. The argument is the level; the heaviest shipped level (most
-// enemies and inner walls) is the one that matters.
+// enemies and inner walls) is the one that matters. The timed frames cover
+// a whole match of it, which the counters show.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,7 +46,16 @@ void BM_AutoplayFrame(benchmark::State& state) {
     // Into the match: the lobby, the first touch, the entry.
     for (int i = 0; i < 180; ++i) scene->Frame(kFrame);
     for (auto _ : state) scene->Frame(kFrame);
+    // Proof that the timed frames played a match on: the matches that ended,
+    // how many were won and the enemies they killed.
+    int won = 0, killed = 0;
+    for (const game::MatchResult& r : player->results()) {
+        won += r.won ? 1 : 0;
+        killed += r.enemiesKilled;
+    }
     state.counters["matches"] = static_cast<double>(player->results().size());
+    state.counters["won"] = won;
+    state.counters["enemies_killed"] = killed;
     scene.reset();
     std::filesystem::remove_all(dir);
 }
