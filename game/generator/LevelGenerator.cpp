@@ -191,6 +191,7 @@ bool LevelGenerator::GenerateStage(LevelData& level, const LevelDesign& design,
                       placedItems);
 
     TranslateStageData(stage, offset);
+    DropWallsOnWalledSlots(stage, level.StagesData);
     stage.StageCenter = CalculateStageCenterFromFloor(stage);
     level.StagesData.push_back(std::move(stage));
 

@@ -233,6 +233,14 @@ public:
 
     static void TranslateStageData(StageData& stageData, glm::vec3 offset);
     static glm::vec3 CalculateStageCenterFromFloor(const StageData& stageData);
+    // Where the chain of stages turns back, a stage can lie edge to edge with
+    // an earlier one that is not its neighbour, and both wall the shared edge.
+    // Called once the stage is in the level's frame: drops its outer walls on
+    // slots that an earlier stage already walls (or doors), with the alarms
+    // and cameras mounted on them. It runs after the stage's own steps and
+    // draws nothing, so the random stream, and every later level, stays as
+    // it was.
+    static void DropWallsOnWalledSlots(StageData& stageData, const std::vector<StageData>& earlierStages);
 
     // Rotations of placed objects: none, a quarter turn and a half turn about +y.
     static const glm::quat kNoTurn;

@@ -156,6 +156,8 @@ TEST_F(GeneratedLevelsTest, LevelsKeepTheirInvariants) {
             ASSERT_TRUE(level.StagesData.size() >= 1 && level.StagesData.size() <= 4);
             for (size_t k = 0; k < level.StagesData.size(); ++k) CheckStage(level, k);
             CheckLevelGraph(level);
+            EXPECT_TRUE(test::DoubledWallSlots(level).empty());
+            EXPECT_TRUE(test::SharedDevicePoints(level).empty());
             if (HasFailure()) return;
         }
     }

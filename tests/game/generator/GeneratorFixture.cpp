@@ -1,6 +1,8 @@
 #include "tests/game/generator/GeneratorFixture.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/WallTemp.h"
+#include "game/generator/LevelGenerator.h"
 
 namespace test {
 
@@ -22,6 +25,19 @@ void Wall(engine::GameObject& root, bool glass, bool cameraMount) {
 
 void Enemy(engine::GameObject& root, int requiredLevel) {
     root.AddComponent<game::EnemyCreature>()->creatureCharacter.RequiredLevel = requiredLevel;
+}
+
+using RecordList = std::vector<game::StageData::PlacedObject> game::StageData::*;
+
+std::vector<glm::vec3> PositionsHeldTwice(const game::LevelData& level, std::initializer_list<RecordList> lists) {
+    std::map<glm::vec3, int, game::LevelGenerator::Vec3Less> held;
+    for (const game::StageData& stage : level.StagesData)
+        for (RecordList list : lists)
+            for (const auto& record : stage.*list) ++held[record.position];
+    std::vector<glm::vec3> twice;
+    for (const auto& [position, count] : held)
+        if (count > 1) twice.push_back(position);
+    return twice;
 }
 
 }  // namespace
@@ -116,6 +132,16 @@ bool GraphIsConnected(const game::WaypointGraph& graph) {
             }
     }
     return reached == graph.size();
+}
+
+std::vector<glm::vec3> DoubledWallSlots(const game::LevelData& level) {
+    using game::StageData;
+    return PositionsHeldTwice(level, {&StageData::outsideWalls, &StageData::insideWalls, &StageData::doors});
+}
+
+std::vector<glm::vec3> SharedDevicePoints(const game::LevelData& level) {
+    using game::StageData;
+    return PositionsHeldTwice(level, {&StageData::alarms, &StageData::securityCameras});
 }
 
 }  // namespace test

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "game/generator/LevelDesign.h"
-#include "game/levels/StageData.h"
+#include "game/levels/LevelData.h"
 
 namespace test {
 
@@ -28,5 +30,11 @@ protected:
 ::testing::AssertionResult GraphIsSound(const game::WaypointGraph& graph);
 // Whether every node of the graph can be reached from node 0.
 bool GraphIsConnected(const game::WaypointGraph& graph);
+
+// Over all stages of a level: the positions that hold more than one wall or
+// door record (a wall slot walled twice), and the points that hold more than
+// one alarm or security camera. Each position is listed once.
+std::vector<glm::vec3> DoubledWallSlots(const game::LevelData& level);
+std::vector<glm::vec3> SharedDevicePoints(const game::LevelData& level);
 
 }  // namespace test

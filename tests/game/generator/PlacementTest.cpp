@@ -1,4 +1,5 @@
-// Moving a finished stage into the level's frame.
+// Moving a finished stage into the level's frame and fitting it to the
+// stages before it.
 #include <gtest/gtest.h>
 
 #include "game/generator/LevelGenerator.h"
@@ -64,6 +65,57 @@ TEST_F(PlacementTest, StageCentreIsTheMiddleOfTheFloor) {
     const glm::vec3 offset = LevelGenerator::CalculateStageOffset(0, {6, 8}, {6, 12}, glm::vec3(0.f));
     LevelGenerator::TranslateStageData(stage, offset);
     EXPECT_EQ(LevelGenerator::CalculateStageCenterFromFloor(stage), glm::vec3(0, 0, 20));
+}
+
+// Stages leave right, up, then left: the fourth lies on top of the first,
+// and the slots of the edge they share were walled by both.
+TEST_F(PlacementTest, ATurnedBackStageLeavesTheSharedEdgeToTheEarlierStage) {
+    const game::LevelDesign design = test::FixtureDesign();
+    game::LevelData level;
+    level.StagesData.resize(1);
+    StageData& first = level.StagesData[0];
+    for (const auto& slot : LevelGenerator::GenerateOuterWalls({8, 6}, 4.f))
+        first.outsideWalls.push_back({"Wall_Outside", slot.position, glm::vec3(0.f), slot.rotation});
+
+    const glm::vec3 second = LevelGenerator::CalculateStageOffset(2, {8, 6}, {8, 6}, glm::vec3(0.f));
+    const glm::vec3 third = LevelGenerator::CalculateStageOffset(0, {8, 6}, {8, 10}, second);
+    const glm::vec3 offset = LevelGenerator::CalculateStageOffset(3, {8, 10}, {10, 10}, third);
+    ASSERT_EQ(offset, glm::vec3(-2, 0, 16)) << "x from -12 to 8, its near edge on the first stage's far edge";
+    StageData last;
+    LevelGenerator::GenerateWallsAndDoors(last, design, {10, 10}, 3, 4, 2, 0);
+    // Devices on two near-side walls, one over the shared edge (level x 2)
+    // and one beyond the first stage (level x -10), and on a far-side wall.
+    auto wallAt = [&last](glm::vec3 p) {
+        for (const auto& wall : last.outsideWalls)
+            if (wall.position == p) return wall;
+        ADD_FAILURE() << "no wall at " << p.x << "," << p.z;
+        return StageData::PlacedObject{};
+    };
+    const auto shared = wallAt({4, 0, -10});
+    const auto beyond = wallAt({-8, 0, -10});
+    const auto far = wallAt({-8, 0, 10});
+    last.alarms = {{"Alarm_Lamp", shared.position, glm::vec3(0.f), shared.rotation}};
+    last.securityCameras = {{"SecurityCamera", beyond.position, glm::vec3(0.f), beyond.rotation},
+                            {"SecurityCamera", far.position, glm::vec3(0.f), far.rotation}};
+    const size_t walls = last.outsideWalls.size();
+
+    LevelGenerator::TranslateStageData(last, offset);
+    LevelGenerator::DropWallsOnWalledSlots(last, level.StagesData);
+    level.StagesData.push_back(last);
+
+    EXPECT_EQ(last.outsideWalls.size(), walls - 4) << "the four shared slots";
+    EXPECT_TRUE(test::DoubledWallSlots(level).empty());
+    for (const auto& slot : LevelGenerator::GenerateOuterWalls({8, 6}, 4.f))
+        if (slot.side == LevelGenerator::kSideFar) {
+            int held = 0;
+            for (const StageData& stage : level.StagesData)
+                for (const auto& wall : stage.outsideWalls) held += wall.position == slot.position;
+            EXPECT_EQ(held, 1) << "slot at x " << slot.position.x;
+        }
+    EXPECT_TRUE(last.alarms.empty()) << "its wall was dropped";
+    ASSERT_EQ(last.securityCameras.size(), 2u);
+    EXPECT_EQ(last.securityCameras[0].position, beyond.position + offset);
+    EXPECT_EQ(last.securityCameras[1].position, far.position + offset);
 }
 
 }  // namespace

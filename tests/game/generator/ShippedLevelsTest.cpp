@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/LevelFile.h"
+#include "tests/game/generator/GeneratorFixture.h"
 
 namespace {
 
@@ -22,6 +23,22 @@ TEST(ShippedLevelsTest, EveryLevelLoadsWithStagesAndEnemies) {
             EXPECT_FALSE(stage.doors.empty()) << index << " " << stage.name;
         }
         EXPECT_EQ(level->allWaypointGraph.size(), level->allWakeAblePoints.size() + level->StagesData.size() - 1);
+    }
+}
+
+// Where the chain of stages turns back, a later stage lies edge to edge with
+// an earlier one: the shared edge is walled once, and no two devices share a point.
+TEST(ShippedLevelsTest, NoWallSlotOrDevicePointIsTakenTwice) {
+    game::LevelFile file;
+    std::string error;
+    ASSERT_TRUE(file.Open(SHADOWSHOT_SOURCE_DIR "/data/levels.json", error)) << error;
+    for (int index = 1; index < file.count(); ++index) {
+        const auto level = file.Load(index, &error);
+        ASSERT_TRUE(level) << "level " << index << ": " << error;
+        const size_t slots = test::DoubledWallSlots(*level).size();
+        const size_t points = test::SharedDevicePoints(*level).size();
+        EXPECT_TRUE(slots == 0 && points == 0)
+            << "level " << index << ": " << slots << " doubled wall slots, " << points << " shared device points";
     }
 }
 
