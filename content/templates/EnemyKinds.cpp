@@ -178,8 +178,8 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     outline->SetFloat(engine::Material::kOutlineWidth, 0.06f);
     enemy.myOutLine = AddPart(hips, "Outline", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
     enemy.myOutLine->SetSharedMaterial(outline);
-    AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {kind.bodyWidth * 0.55f, kind.bodyHeight * 0.15f, 0.35f},
-            "Prop_Dark");
+    // The gun is held at the chest, on the centre line with the muzzle.
+    AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {0, kind.bodyHeight * 0.15f, 0.35f}, "Prop_Dark");
     AddPart(headBone, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0, 0}, "Enemy_Skin");
     AddPart(headBone, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, 0.05f, 0.22f}, "Prop_Dark");
 
@@ -187,7 +187,9 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     enemy.interactiveTemp = AddMoodMarker(root, {0.f, kind.bodyHeight + 1.f, 0.f});
     enemy.characterRagdollManager = &ragdoll;
 
-    GameObject& muzzle = AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});
+    // Shots leave along the body's facing, so the muzzle sits on its centre
+    // line: once the enemy faces a target its fire passes through it.
+    GameObject& muzzle = AddPoint(root, "AttackPoint", {0, 1.5f, 0.8f});
     enemy.attackPoint = &muzzle.transform();
     enemy.vfx_attack = Burst(muzzle, "MuzzleFlash", {0, 0, 0}, {1.f, 0.8f, 0.3f, 1.f}, 10, 4.f);
     enemy.vfx_Huh = Burst(root, "Huh", {0, kind.bodyHeight + 0.7f, 0}, {1.f, 1.f, 0.6f, 1.f}, 14, 2.f);

@@ -5,6 +5,7 @@
 
 #include "content/economy/Skins.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/EnemyKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -128,8 +129,8 @@ TEST_F(ContentTemplatesTest, OneBlowOfAnySkinKillsEveryEnemyKind) {
     // shot alone could never finish an enemy that outlives its first blow.
     float weakest = std::numeric_limits<float>::infinity();
     for (const auto& skin : content::Skins()) weakest = std::min(weakest, skin->shotData.damage);
-    for (const char* name : {"Enemy_Guard", "Enemy_Scout", "Enemy_Heavy", "Enemy_Sniper"}) {
-        const auto* enemy = engine::Templates::Prototype(name)->GetComponent<game::EnemyCreature>();
-        EXPECT_LE(enemy->creatureCharacter.health, weakest) << name;
+    for (const content::EnemyKind& kind : content::EnemyKinds()) {
+        const auto* enemy = engine::Templates::Prototype(kind.templateName)->GetComponent<game::EnemyCreature>();
+        EXPECT_LE(enemy->creatureCharacter.health, weakest) << kind.templateName;
     }
 }
