@@ -16,8 +16,9 @@ enum GameLayer : int {
     kBackgroundLayer = 17,
     kObjectLayer = 18,   // barrels, security cameras, alarm lamps
     kHideSpotLayer = 19,
-    kRagdollLayer = 20,
+    kRagdollLayer = 20,  // fallen enemy bodies, which sight cones look for
     kDebrisLayer = 21,
+    kBoneLayer = 22,     // ragdoll bones of living characters (and of fallen hostages), never a target
 };
 
 // Names the layers and sets the collision table.

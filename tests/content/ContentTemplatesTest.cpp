@@ -6,13 +6,16 @@
 #include "content/economy/Skins.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EnemyKinds.h"
+#include "content/templates/GameLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Animation.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyCreature.h"
+#include "game/enemies/EnemySightCone.h"
 #include "game/enemies/HostageNPC.h"
 #include "game/enemies/AlarmTemp.h"
 #include "game/enemies/ExploadingTemp.h"
@@ -133,4 +136,41 @@ TEST_F(ContentTemplatesTest, OneBlowOfAnySkinKillsEveryEnemyKind) {
         const auto* enemy = engine::Templates::Prototype(kind.templateName)->GetComponent<game::EnemyCreature>();
         EXPECT_LE(enemy->creatureCharacter.health, weakest) << kind.templateName;
     }
+}
+
+TEST_F(ContentTemplatesTest, ASightConeSeesPastALivingCrowdAndStillSeesTheDead) {
+    // A guard with four living enemies close about it: their bodies would
+    // fill the cone's eight query slots before a shot four units ahead.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetLayer(content::kGroundLayer);
+    floor->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    floor->transform().SetPosition({0, -0.5f, 0});
+    auto place = [](glm::vec3 at) {
+        return engine::Templates::Instantiate("Enemy_Guard", at, glm::quat(1, 0, 0, 0))->GetComponent<game::EnemyCreature>();
+    };
+    game::EnemyCreature* watcher = place({0, 0, 0});
+    std::vector<game::EnemyCreature*> crowd;
+    for (glm::vec3 at : {glm::vec3(0.6f, 0, 3), glm::vec3(-1.2f, 0, 1), glm::vec3(1.5f, 0, -0.3f), glm::vec3(-1.5f, 0, -0.5f)})
+        crowd.push_back(place(at));
+    GameObject* shot = GameObject::Create("Shot");
+    shot->SetTag("Shot");
+    shot->SetLayer(content::kShotLayer);
+    shot->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    shot->transform().SetPosition({0, 1.5f, 4});
+    auto sees = [&](const engine::Transform& target) {
+        const auto* seen = watcher->enemySightCone->DetectTargets();
+        if (!seen) return false;
+        for (const engine::Collider* volume : *seen)
+            if (volume->transform().IsChildOf(target)) return true;
+        return false;
+    };
+    Step();
+    EXPECT_TRUE(sees(shot->transform()));
+    EXPECT_FALSE(sees(crowd[0]->transform())) << "a living enemy is not a target";
+
+    crowd[0]->Die({0, 0, 1});
+    Step(60);  // the body falls to the floor
+    EXPECT_TRUE(sees(crowd[0]->transform())) << "a dead body is seen, so it can raise the alarm";
+    EXPECT_TRUE(crowd[0]->IsSpotedBefore);
+    EXPECT_TRUE(sees(shot->transform()));
 }
