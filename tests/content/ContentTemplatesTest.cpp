@@ -18,6 +18,7 @@
 #include "game/enemies/EnemySightCone.h"
 #include "game/enemies/HostageNPC.h"
 #include "game/enemies/AlarmTemp.h"
+#include "game/enemies/E_ShotTemp.h"
 #include "game/enemies/ExploadingTemp.h"
 #include "game/enemies/SecurityCameraTemp.h"
 #include "game/enemies/WallTemp.h"
@@ -173,4 +174,26 @@ TEST_F(ContentTemplatesTest, ASightConeSeesPastALivingCrowdAndStillSeesTheDead) 
     EXPECT_TRUE(sees(crowd[0]->transform())) << "a dead body is seen, so it can raise the alarm";
     EXPECT_TRUE(crowd[0]->IsSpotedBefore);
     EXPECT_TRUE(sees(shot->transform()));
+}
+
+TEST_F(ContentTemplatesTest, EnemyShotsEndAtAClosedDoorAndFlyThroughAnOpenOne) {
+    for (const char* name : {"Door_Wall", "Door_Pipe"}) {
+        SCOPED_TRACE(name);
+        auto* door = engine::Templates::Instantiate(name, {0, 0, 0}, glm::quat(1, 0, 0, 0))->GetComponent<game::DoorTemp>();
+        auto fire = [&] {
+            GameObject* bolt = engine::Templates::Instantiate("Enemy_Shot", {0, 1.5f, -3}, glm::quat(1, 0, 0, 0));
+            Step(40);  // to the door in a quarter of a second, then the end clip
+            return bolt;
+        };
+        GameObject* closed = fire();
+        EXPECT_FALSE(closed->activeSelf()) << "the closed panel ends the shot";
+        EXPECT_FALSE(closed->GetComponent<game::E_ShotTemp>()->alive);
+
+        door->OpenDoor_wall(false);
+        Step(40);  // the panel sinks into the floor
+        GameObject* open = fire();
+        EXPECT_TRUE(open->activeSelf()) << "an open door lets the shot through";
+        EXPECT_GT(open->transform().position().z, 3.f);
+        engine::GameObject::DestroyImmediate(&door->gameObject());
+    }
 }
