@@ -151,7 +151,7 @@ TEST_F(ContentTemplatesTest, ASightConeSeesPastALivingCrowdAndStillSeesTheDead) 
     };
     game::EnemyCreature* watcher = place({0, 0, 0});
     std::vector<game::EnemyCreature*> crowd;
-    for (glm::vec3 at : {glm::vec3(0.6f, 0, 3), glm::vec3(-1.2f, 0, 1), glm::vec3(1.5f, 0, -0.3f), glm::vec3(-1.5f, 0, -0.5f)})
+    for (glm::vec3 at : {glm::vec3(0.3f, 0, 1.5f), glm::vec3(-1.2f, 0, 1), glm::vec3(1.5f, 0, -0.3f), glm::vec3(-1.5f, 0, -0.5f)})
         crowd.push_back(place(at));
     GameObject* shot = GameObject::Create("Shot");
     shot->SetTag("Shot");
