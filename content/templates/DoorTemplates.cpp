@@ -34,13 +34,16 @@ void Door(GameObject& root, bool pipe) {
     for (float x : {-1.7f, 1.7f}) {
         door.myRenderers.push_back(AddPart(root, "Post", Shape::Box, {0.6f, 3.0f, 0.6f}, {x, 1.5f, 0}, "Design_Meadow"));
         GameObject& post = AddPoint(root, "PostVolume", {x, 0, 0});
+        post.SetTag("BlockWall");
         AddBox(post, kWallLayer, {0.6f, 3.0f, 0.6f}, {0, 1.5f, 0});
     }
     door.myRenderers.push_back(AddPart(root, "Lintel", Shape::Box, {4.0f, 0.5f, 0.6f}, {0, 2.75f, 0}, "Design_Meadow"));
     door.DoorRenderer = door.myRenderers.back();
 
-    // The wall door: a panel that sinks into the floor to open.
+    // The wall door: a panel that sinks into the floor to open. Closed, it
+    // ends enemy shots as a wall does; sunk, it is below their flight.
     GameObject& panel = AddPoint(root, "DoorPanel", {0, 1.25f, 0});
+    panel.SetTag("BlockWall");
     AddBox(panel, kWallLayer, {2.8f, 2.5f, 0.3f}, {0, 0, 0});
     AddPart(panel, "Panel", Shape::Box, {2.8f, 2.5f, 0.2f}, {0, 0, 0}, pipe ? "Prop_Metal" : "Prop_Wood");
     AddPart(panel, "Stripe", Shape::Box, {2.8f, 0.2f, 0.22f}, {0, -0.6f, 0}, "Prop_Hazard");

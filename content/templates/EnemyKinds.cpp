@@ -159,18 +159,16 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     enemy.shotSFX = {engine::AudioClips::Get("Enemy_Shot_1"), engine::AudioClips::Get("Enemy_Shot_2")};
 
     // The animated body over kinematic ragdoll bones; the bones are tagged as
-    // the enemy so that a living enemy recognises a fallen body.
+    // the enemy so that a living enemy recognises a fallen body (they reach
+    // the ragdoll layer, which sight and the close circle query, at death).
     GameObject& body = AddPoint(root, "Body", {0, 0, 0});
     enemy.animController = body.AddComponent<engine::Animator>();
     enemy.animController->SetController(EnemyController());
     GameObject& hips = AddPoint(body, "Hips", {0, kind.bodyHeight / 2, 0});
     GameObject& headBone = AddPoint(body, "HeadBone", {0, kind.bodyHeight + 0.2f, 0});
-    for (GameObject* bone : {&hips, &headBone}) {
-        bone->SetTag("EnemyCreature");
-        bone->SetLayer(kRagdollLayer);
-    }
-    AddCapsule(hips, kRagdollLayer, kind.bodyWidth / 2, kind.bodyHeight, {0, 0, 0});
-    AddSphere(headBone, kRagdollLayer, 0.25f, {0, 0, 0});
+    for (GameObject* bone : {&hips, &headBone}) bone->SetTag("EnemyCreature");
+    AddCapsule(hips, kBoneLayer, kind.bodyWidth / 2, kind.bodyHeight, {0, 0, 0});
+    AddSphere(headBone, kBoneLayer, 0.25f, {0, 0, 0});
     const glm::vec3 torso{kind.bodyWidth, kind.bodyHeight, kind.bodyWidth * 0.8f};
     enemy._EnemyCharRender = AddPart(hips, "Torso", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
     auto outline = std::make_shared<engine::Material>("Enemy_Outline", glm::vec4(1.f), engine::RenderMode::Outline);
@@ -178,16 +176,18 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     outline->SetFloat(engine::Material::kOutlineWidth, 0.06f);
     enemy.myOutLine = AddPart(hips, "Outline", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
     enemy.myOutLine->SetSharedMaterial(outline);
-    AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {kind.bodyWidth * 0.55f, kind.bodyHeight * 0.15f, 0.35f},
-            "Prop_Dark");
+    // The gun is held at the chest, on the centre line with the muzzle.
+    AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {0, kind.bodyHeight * 0.15f, 0.35f}, "Prop_Dark");
     AddPart(headBone, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0, 0}, "Enemy_Skin");
     AddPart(headBone, "Visor", Shape::Box, {0.4f, 0.12f, 0.1f}, {0, 0.05f, 0.22f}, "Prop_Dark");
 
-    auto& ragdoll = AddRagdoll(root, hips, headBone, enemy.animController, 12.f, 5.f, -0.25f);
+    auto& ragdoll = AddRagdoll(root, hips, headBone, enemy.animController, 12.f, 5.f, -0.25f, kRagdollLayer);
     enemy.interactiveTemp = AddMoodMarker(root, {0.f, kind.bodyHeight + 1.f, 0.f});
     enemy.characterRagdollManager = &ragdoll;
 
-    GameObject& muzzle = AddPoint(root, "AttackPoint", {kind.bodyWidth * 0.55f, 1.5f, 0.8f});
+    // Shots leave along the body's facing, so the muzzle sits on its centre
+    // line: once the enemy faces a target its fire passes through it.
+    GameObject& muzzle = AddPoint(root, "AttackPoint", {0, 1.5f, 0.8f});
     enemy.attackPoint = &muzzle.transform();
     enemy.vfx_attack = Burst(muzzle, "MuzzleFlash", {0, 0, 0}, {1.f, 0.8f, 0.3f, 1.f}, 10, 4.f);
     enemy.vfx_Huh = Burst(root, "Huh", {0, kind.bodyHeight + 0.7f, 0}, {1.f, 1.f, 0.6f, 1.f}, 14, 2.f);

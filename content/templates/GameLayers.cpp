@@ -16,12 +16,14 @@ void RegisterLayers() {
         {kHostageLayer, "Hostage"}, {kCoinLayer, "Coin"},       {kDoorLayer, "Door"},
         {kGroundLayer, "Ground"},   {kBackgroundLayer, "Background"}, {kObjectLayer, "Object"},
         {kHideSpotLayer, "HideSpot"}, {kRagdollLayer, "Ragdoll"}, {kDebrisLayer, "Debris"},
+        {kBoneLayer, "Bone"},
         {kAttractorLayer, "Attractor"},
     };
     for (const Named& n : kNames) engine::Layers::SetName(n.layer, n.name);
     // Scenery only answers overlap queries; coins and debris do not push characters.
     using engine::Physics;
-    for (int layer : {kShotLayer, kEnemyShotLayer, kEnemyLayer, kHostageLayer, kCoinLayer, kRagdollLayer, kDebrisLayer})
+    for (int layer : {kShotLayer, kEnemyShotLayer, kEnemyLayer, kHostageLayer, kCoinLayer, kRagdollLayer, kDebrisLayer,
+                      kBoneLayer})
         Physics::IgnoreLayerCollision(kBackgroundLayer, layer);
     Physics::IgnoreLayerCollision(kCoinLayer, kShotLayer);
     Physics::IgnoreLayerCollision(kCoinLayer, kEnemyLayer);

@@ -16,9 +16,10 @@ enum GameLayer : int {
     kBackgroundLayer = 17,
     kObjectLayer = 18,   // barrels, security cameras, alarm lamps
     kHideSpotLayer = 19,
-    kRagdollLayer = 20,
+    kRagdollLayer = 20,  // fallen enemy bodies, which sight cones look for
     kDebrisLayer = 21,
-    kAttractorLayer = 22,  // trigger volumes that draw the shot's magnet (a hostage's cage)
+    kBoneLayer = 22,       // ragdoll bones of living characters (and of fallen hostages), never a target
+    kAttractorLayer = 23,  // trigger volumes that draw the shot's magnet (a hostage's cage)
 };
 
 // Names the layers and sets the collision table.

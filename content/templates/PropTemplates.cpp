@@ -155,7 +155,7 @@ void HostageCage(GameObject& root) {
     hostage.animController = body.AddComponent<engine::Animator>();
     hostage.animController->SetController(HostageController());
     GameObject& hips = AddPoint(body, "Hips", {0, 0.65f, 0});
-    AddCapsule(hips, kRagdollLayer, 0.3f, 1.3f, {0, 0, 0});
+    AddCapsule(hips, kBoneLayer, 0.3f, 1.3f, {0, 0, 0});
     hostage._HostageCharRender = AddPart(hips, "Body", Shape::Capsule, {0.6f, 1.3f, 0.6f}, {0, 0, 0}, "Hostage_Body");
     auto outline = std::make_shared<engine::Material>("Hostage_Outline", glm::vec4(1.f), engine::RenderMode::Outline);
     outline->SetColor(engine::Material::kOutlineColor, {0.9f, 0.15f, 0.1f, 1.f});
@@ -165,9 +165,10 @@ void HostageCage(GameObject& root) {
     outlineRenderer->SetSharedMaterial(outline);
     hostage.myOutLine = outlineRenderer;
     GameObject& headBone = AddPoint(body, "HeadBone", {0, 1.5f, 0});
-    AddSphere(headBone, kRagdollLayer, 0.22f, {0, 0, 0});
+    AddSphere(headBone, kBoneLayer, 0.22f, {0, 0, 0});
     AddPart(headBone, "Head", Shape::Sphere, {0.45f, 0.45f, 0.45f}, {0, 0, 0}, "Enemy_Skin");
-    auto& ragdoll = AddRagdoll(root, hips, headBone, hostage.animController, 10.f, 4.f, -0.2f);
+    // A fallen hostage is nobody's target: its bones stay out of sight queries.
+    auto& ragdoll = AddRagdoll(root, hips, headBone, hostage.animController, 10.f, 4.f, -0.2f, kBoneLayer);
     hostage.characterRagdollManager = &ragdoll;
 
     // The cage, and the pieces it breaks into.

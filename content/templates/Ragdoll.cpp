@@ -1,5 +1,6 @@
 #include "content/templates/Ragdoll.h"
 
+#include "content/templates/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,10 +10,13 @@ namespace content {
 
 game::CharacterRagdollManager& AddRagdoll(engine::GameObject& root, engine::GameObject& hips, engine::GameObject& head,
                                           engine::Animator* animController, float hipsMass, float headMass,
-                                          float neckAnchorY) {
+                                          float neckAnchorY, int limpLayer) {
     auto& ragdoll = *root.AddComponent<game::CharacterRagdollManager>();
     ragdoll.animController = animController;
+    ragdoll.animatedLayer = kBoneLayer;
+    ragdoll.limpLayer = limpLayer;
     for (engine::GameObject* bone : {&hips, &head}) {
+        bone->SetLayer(kBoneLayer);
         auto* rb = bone->AddComponent<engine::Rigidbody>();
         rb->SetMass(bone == &hips ? hipsMass : headMass);
         rb->SetDrag(0.4f);

@@ -21,6 +21,7 @@ void CharacterRagdollManager::TurnOn(glm::vec3 bulletDir, float force) {
     const glm::vec3 push = engine::Normalized(bulletDir) * force;
     for (engine::Rigidbody* body : Joints) {
         if (!body) continue;
+        if (limpLayer >= 0) body->gameObject().SetLayer(limpLayer);
         body->SetKinematic(false);
         body->SetUseGravity(true);
         body->SetVelocity(glm::vec3(0.f));
@@ -30,8 +31,11 @@ void CharacterRagdollManager::TurnOn(glm::vec3 bulletDir, float force) {
 }
 
 void CharacterRagdollManager::TurnOff() {
-    for (engine::Rigidbody* body : Joints)
-        if (body) body->SetKinematic(true);
+    for (engine::Rigidbody* body : Joints) {
+        if (!body) continue;
+        if (animatedLayer >= 0) body->gameObject().SetLayer(animatedLayer);
+        body->SetKinematic(true);
+    }
     if (animController) animController->SetEnabled(true);
 }
 

@@ -16,7 +16,7 @@
 #include "game/enemies/CharacterRagdollManager.h"
 #include "game/enemies/E_ShotTemp.h"
 #include "game/enemies/EnemySightCone.h"
-#include "game/enemies/HostageNPC.h"
+#include "game/enemies/HostageTarget.h"
 #include "game/enemies/InteractiveTemp.h"
 #include "game/enemies/PathfinderAStar.h"
 #include "game/flow/GameManager.h"
@@ -364,8 +364,7 @@ engine::Transform* EnemyCreature::ValidateTarget(engine::Collider* volume, Chara
         if (const ShotTemp* shot = object.GetComponentInParent<ShotTemp>(); shot && shot->isAlive && !shot->isHiding)
             target = &shot->transform();
     } else if (object.CompareTag("Hostage")) {
-        if (const HostageNPC* hostage = object.GetComponentInParent<HostageNPC>();
-            hostage && hostage->isFree && hostage->isAlive)
+        if (const HostageNPC* hostage = object.GetComponentInParent<HostageNPC>(); hostage && IsHostageTarget(*hostage))
             target = &hostage->transform();
     } else if (object.CompareTag("EnemyCreature")) {
         if (EnemyCreature* other = object.GetComponentInParent<EnemyCreature>();

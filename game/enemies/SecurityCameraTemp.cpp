@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Animation.h"
-#include "game/enemies/HostageNPC.h"
+#include "game/enemies/HostageTarget.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/StageTemp.h"
 #include "game/player/ShotTemp.h"
@@ -173,7 +173,7 @@ void SecurityCameraTemp::HandleDetection() {
         if (const ShotTemp* shot = object.GetComponent<ShotTemp>()) {
             counts = shot->isAlive && !shot->isHiding;
         } else if (const HostageNPC* hostage = object.GetComponent<HostageNPC>()) {
-            counts = hostage->isFree && hostage->isAlive && !hostage->isEscaped && CameraManager::Instance &&
+            counts = IsHostageTarget(*hostage) && CameraManager::Instance &&
                      CameraManager::Instance->IsVisible(hostage->_HostageCharRender);
         }
         if (!counts) continue;

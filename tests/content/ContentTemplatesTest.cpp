@@ -5,15 +5,20 @@
 
 #include "content/economy/Skins.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/EnemyKinds.h"
+#include "content/templates/GameLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Animation.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyCreature.h"
+#include "game/enemies/EnemySightCone.h"
 #include "game/enemies/HostageNPC.h"
 #include "game/enemies/AlarmTemp.h"
+#include "game/enemies/E_ShotTemp.h"
 #include "game/enemies/ExploadingTemp.h"
 #include "game/enemies/SecurityCameraTemp.h"
 #include "game/enemies/WallTemp.h"
@@ -128,8 +133,67 @@ TEST_F(ContentTemplatesTest, OneBlowOfAnySkinKillsEveryEnemyKind) {
     // shot alone could never finish an enemy that outlives its first blow.
     float weakest = std::numeric_limits<float>::infinity();
     for (const auto& skin : content::Skins()) weakest = std::min(weakest, skin->shotData.damage);
-    for (const char* name : {"Enemy_Guard", "Enemy_Scout", "Enemy_Heavy", "Enemy_Sniper"}) {
-        const auto* enemy = engine::Templates::Prototype(name)->GetComponent<game::EnemyCreature>();
-        EXPECT_LE(enemy->creatureCharacter.health, weakest) << name;
+    for (const content::EnemyKind& kind : content::EnemyKinds()) {
+        const auto* enemy = engine::Templates::Prototype(kind.templateName)->GetComponent<game::EnemyCreature>();
+        EXPECT_LE(enemy->creatureCharacter.health, weakest) << kind.templateName;
+    }
+}
+
+TEST_F(ContentTemplatesTest, ASightConeSeesPastALivingCrowdAndStillSeesTheDead) {
+    // A guard with four living enemies close about it: their bodies would
+    // fill the cone's eight query slots before a shot four units ahead.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetLayer(content::kGroundLayer);
+    floor->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    floor->transform().SetPosition({0, -0.5f, 0});
+    auto place = [](glm::vec3 at) {
+        return engine::Templates::Instantiate("Enemy_Guard", at, glm::quat(1, 0, 0, 0))->GetComponent<game::EnemyCreature>();
+    };
+    game::EnemyCreature* watcher = place({0, 0, 0});
+    std::vector<game::EnemyCreature*> crowd;
+    for (glm::vec3 at : {glm::vec3(0.3f, 0, 1.5f), glm::vec3(-1.2f, 0, 1), glm::vec3(1.5f, 0, -0.3f), glm::vec3(-1.5f, 0, -0.5f)})
+        crowd.push_back(place(at));
+    GameObject* shot = GameObject::Create("Shot");
+    shot->SetTag("Shot");
+    shot->SetLayer(content::kShotLayer);
+    shot->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    shot->transform().SetPosition({0, 1.5f, 4});
+    auto sees = [&](const engine::Transform& target) {
+        const auto* seen = watcher->enemySightCone->DetectTargets();
+        if (!seen) return false;
+        for (const engine::Collider* volume : *seen)
+            if (volume->transform().IsChildOf(target)) return true;
+        return false;
+    };
+    Step();
+    EXPECT_TRUE(sees(shot->transform()));
+    EXPECT_FALSE(sees(crowd[0]->transform())) << "a living enemy is not a target";
+
+    crowd[0]->Die({0, 0, 1});
+    Step(60);  // the body falls to the floor
+    EXPECT_TRUE(sees(crowd[0]->transform())) << "a dead body is seen, so it can raise the alarm";
+    EXPECT_TRUE(crowd[0]->IsSpotedBefore);
+    EXPECT_TRUE(sees(shot->transform()));
+}
+
+TEST_F(ContentTemplatesTest, EnemyShotsEndAtAClosedDoorAndFlyThroughAnOpenOne) {
+    for (const char* name : {"Door_Wall", "Door_Pipe"}) {
+        SCOPED_TRACE(name);
+        auto* door = engine::Templates::Instantiate(name, {0, 0, 0}, glm::quat(1, 0, 0, 0))->GetComponent<game::DoorTemp>();
+        auto fire = [&] {
+            GameObject* bolt = engine::Templates::Instantiate("Enemy_Shot", {0, 1.5f, -3}, glm::quat(1, 0, 0, 0));
+            Step(40);  // to the door in a quarter of a second, then the end clip
+            return bolt;
+        };
+        GameObject* closed = fire();
+        EXPECT_FALSE(closed->activeSelf()) << "the closed panel ends the shot";
+        EXPECT_FALSE(closed->GetComponent<game::E_ShotTemp>()->alive);
+
+        door->OpenDoor_wall(false);
+        Step(40);  // the panel sinks into the floor
+        GameObject* open = fire();
+        EXPECT_TRUE(open->activeSelf()) << "an open door lets the shot through";
+        EXPECT_GT(open->transform().position().z, 3.f);
+        engine::GameObject::DestroyImmediate(&door->gameObject());
     }
 }

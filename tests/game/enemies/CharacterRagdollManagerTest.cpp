@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CharacterRagdollManagerTest, TurnOnFreesTheBodiesAlongThePushAndTurnOffFixesThem) {
+TEST_F(CharacterRagdollManagerTest, TurnOnFreesTheBodiesAlongThePushOnTheLimpLayerAndTurnOffFixesThem) {
     GameObject* character = GameObject::Create("enemy");
     character->transform().SetPosition({0, 5, 0});
     auto* animator = character->AddComponent<engine::Animator>();
@@ -40,6 +40,8 @@ TEST_F(CharacterRagdollManagerTest, TurnOnFreesTheBodiesAlongThePushAndTurnOffFi
     neck->SetConnectedBody(hips);
     ragdoll->animController = animator;
     ragdoll->Joints = {hips, nullptr, head};
+    ragdoll->animatedLayer = 22;
+    ragdoll->limpLayer = 20;
     Step();
     ASSERT_EQ(ragdoll->CharacterJoints.size(), 1u) << "the joints found on the bodies, empty entries skipped";
     EXPECT_EQ(ragdoll->CharacterJoints[0], neck);
@@ -51,6 +53,7 @@ TEST_F(CharacterRagdollManagerTest, TurnOnFreesTheBodiesAlongThePushAndTurnOffFi
     for (engine::Rigidbody* body : {hips, head}) {
         EXPECT_FALSE(body->isKinematic());
         EXPECT_TRUE(body->useGravity());
+        EXPECT_EQ(body->gameObject().layer(), 20) << "a limp body moves to its own layer";
     }
     const glm::vec3 moved = hips->transform().position() - hipsBefore;
     EXPECT_GT(moved.x, 0.5f) << "pushed along the blow";
@@ -58,6 +61,8 @@ TEST_F(CharacterRagdollManagerTest, TurnOnFreesTheBodiesAlongThePushAndTurnOffFi
 
     ragdoll->TurnOff();
     EXPECT_TRUE(animator->enabled());
-    EXPECT_TRUE(hips->isKinematic());
-    EXPECT_TRUE(head->isKinematic());
+    for (engine::Rigidbody* body : {hips, head}) {
+        EXPECT_TRUE(body->isKinematic());
+        EXPECT_EQ(body->gameObject().layer(), 22);
+    }
 }

@@ -143,7 +143,8 @@ TEST_F(EnemyCreatureTest, TargetsAreLiveVisibleShotsAndFreedHostagesAndADeadBody
         {"a dead shot", [&] { shot.isHiding = false, shot.isAlive = false; }, shotVolume, false},
         {"a caged hostage", [] {}, hostageVolume, false},
         {"a freed hostage", [&] { hostage.isFree = true; }, hostageVolume, true},
-        {"a freed dead hostage", [&] { hostage.isAlive = false; }, hostageVolume, false},
+        {"an escaped hostage", [&] { hostage.isEscaped = true; }, hostageVolume, false},
+        {"a freed dead hostage", [&] { hostage.isEscaped = false, hostage.isAlive = false; }, hostageVolume, false},
         {"its own body", [] {}, enemy.myVolume, false},
         {"nothing", [] {}, nullptr, false},
     };
@@ -293,6 +294,31 @@ TEST_F(EnemyAttackTest, TheConeWidensAndReddensWhileItHoldsATarget) {
     const glm::vec4 colour = cone.enemyConeRenderer->material()->color();
     EXPECT_NEAR(colour.g, 0.f, 1e-3f);
     EXPECT_NEAR(colour.r, 1.f, 1e-3f);
+}
+
+TEST_F(EnemyAttackTest, ARunningHostageInPlainViewIsShotAtAndOnceEscapedIsLeftAlone) {
+    EnemyCreature& enemy = Enemy({0, 0, 0}, {});
+    enemy.creatureCharacter.shotTempTemplate = "Test_E_Shot";
+    GameObject* object = GameObject::Create("Hostage");
+    object->SetTag("Hostage");
+    object->SetLayer(kHostageLayer);
+    object->transform().SetPosition({0, 0, 4});
+    object->AddComponent<engine::SphereCollider>()->SetCenter({0, 1, 0});
+    auto& hostage = *object->AddComponent<game::HostageNPC>();
+    Step(70);  // more than the cooldown of play: the first shot may leave at once
+    ASSERT_EQ(enemy.attackTarget, nullptr) << "a caged hostage is no target";
+    hostage.isFree = true;
+    Step();
+    EXPECT_EQ(enemy.attackTarget, &hostage.transform()) << "a running hostage is a target";
+    EXPECT_EQ(ShotsOut(), 1);
+
+    hostage.isEscaped = true;  // it has jumped into the hole at the door
+    level->TurnAlarmOff();
+    Step(90);  // longer than the cooldown
+    EXPECT_EQ(enemy.attackTarget, nullptr);
+    EXPECT_NE(enemy.creatureCharacter.characterState, CharacterState::AttackShot);
+    EXPECT_EQ(ShotsOut(), 1) << "no more shots at an escaped hostage";
+    EXPECT_FALSE(level->alarmActive);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ game::EnemyCreature& EnemyFixture::Enemy(glm::vec3 position, std::vector<glm::ve
     coneObject->AddComponent<engine::MeshRenderer>();
     auto* cone = coneObject->AddComponent<game::EnemySightCone>();
     cone->enemyConeRenderer = coneObject->GetComponent<engine::MeshRenderer>();
-    cone->targetMask = (1 << kShotLayer) | (1 << kEnemyLayer);
+    cone->targetMask = (1 << kShotLayer) | (1 << kEnemyLayer) | (1 << kHostageLayer);
     cone->obstacleMask = 1 << kWallLayer;
     enemy.enemySightCone = cone;
 

@@ -19,10 +19,12 @@ protected:
     static constexpr int kShotLayer = 8;
     static constexpr int kEnemyLayer = 10;
     static constexpr int kWallLayer = 11;
+    static constexpr int kHostageLayer = 13;
 
     EnemyFixture();
     // An enemy of the stage at `position` with its patrol path, a sight cone
-    // child and a body volume; its close-detection circle sees the shot layer.
+    // child and a body volume; its cone sees the shot, enemy and hostage
+    // layers, its close-detection circle the shot layer.
     game::EnemyCreature& Enemy(glm::vec3 position, std::vector<glm::vec3> path);
     // A live player's shot (tag "Shot") at position, also set as the player's shot.
     engine::GameObject& PlayerShot(glm::vec3 position);

@@ -135,3 +135,25 @@ TEST_F(SecurityCameraSceneTest, TheCircleSweepsBackAndForthAndFollowsTheShotButN
     }
     EXPECT_LT(flat(Circle(), held), before - 0.5f) << "the circle chases the shot at 5 units a second";
 }
+
+TEST_F(SecurityCameraSceneTest, ARunningHostageInTheCircleIsDetectedButNotOnceEscaped) {
+    Start(test::SampleLevelWithGraph(1));
+    Step(40);
+    ASSERT_EQ(camera->cameraActiveState, SecurityCameraTemp::CameraActiveState::Active);
+    game::HostageNPC& hostage = *level->stagesInGame[0]->hostagesInGame[0];
+    auto holdInCircle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const glm::vec3 circle = Circle();
+            hostage.transform().SetPosition({circle.x, 0.f, circle.z});
+            Step();
+        }
+    };
+    holdInCircle(3);
+    EXPECT_FALSE(camera->detectedObject) << "a caged hostage is no target";
+    hostage.isFree = true;
+    holdInCircle(3);
+    EXPECT_EQ(camera->detectedObject.get(), &hostage.gameObject()) << "a running hostage on screen is seen";
+    hostage.isEscaped = true;
+    holdInCircle(3);
+    EXPECT_FALSE(camera->detectedObject) << "an escaped hostage is gone";
+}
