@@ -51,6 +51,7 @@ void GameManager::LoadGameData() {
 }
 
 void GameManager::SaveGameData() {
+    if (playLevelOverride >= 0) return;
     std::string text = engine::ToJson(playerData);
     if (text.empty()) return;
     auto& store = engine::SettingsStore::Instance();

@@ -43,12 +43,15 @@ public:
     PlayerData playerData;
     int32_t collected_Coins = 0;
     // When 0 or more, the level built in place of the player's (a program
-    // option for testing levels); the player record is left as it is.
+    // option for testing levels). The stored player record is then never
+    // written: a test run plays on a copy in memory, and each reload reads
+    // the stored record again.
     int32_t playLevelOverride = -1;
 
     // Reads "gameData"; a text that yields no record keeps the current one.
     void LoadGameData();
-    // Writes the record under "gameData" and saves the store to disk.
+    // Writes the record under "gameData" and saves the store to disk; does
+    // nothing while a chosen level is played (playLevelOverride).
     void SaveGameData();
     void HandleGameDataChanged() { SaveGameData(); }
     // Returns to the lobby and builds the player's level; returns a completed task.

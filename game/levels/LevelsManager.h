@@ -21,7 +21,8 @@ class LevelsManager : public engine::Component {
 public:
     static inline LevelsManager* Instance = nullptr;
 
-    GameManager* gameManager = nullptr;
+    // The scene's GameManager, fetched again once the held one has gone with an earlier scene.
+    engine::Ref<GameManager> gameManager;
     engine::Ref<LevelTemp> currentLevel;
     const LevelData* currentLevelData = nullptr;
     LevelList levels;                 // authored: the shipped level file

@@ -113,7 +113,12 @@ void CoinTemp::Reach() {
         if (playerShot && shotLife_.get() && playerShot->text3DTemp)
             playerShot->text3DTemp->Initialize("<sprite index=0> " + std::to_string(game->collected_Coins) + "+");
     }
-    if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(&collectSFX, "", 0.4f);
+    // One clip of the list at random; an empty list or a missing clip plays nothing.
+    if (!collectSFX.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(collectSFX.size()));
+        const auto& clip = collectSFX[static_cast<size_t>(pick)];
+        if (clip && SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, "", 0.4f);
+    }
     gameObject().SetActive(false);
 }
 

@@ -34,7 +34,8 @@ public:
     float rotationSpeed = 8.f;
     float stopVelocityThreshold = 0.05f;
     float waitForStopTimeout = 1.f;
-    std::vector<std::shared_ptr<engine::AudioClip>> collectSFX;  // authored
+    // Authored: one is played at random when the coin is collected.
+    std::vector<std::shared_ptr<engine::AudioClip>> collectSFX;
     bool CanMove = false;
 
     // A ring of coinsCount pooled coins of radius 1.5 around center, worth

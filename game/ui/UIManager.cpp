@@ -90,6 +90,9 @@ void UIManager::OpenMenuUI(engine::GameObject* screen) {
             if (BottomBar) BottomBar->SetActive(true);
         }
     }
+    // In the lobby the joystick takes touches only while no menu screen is
+    // over the lobby: a touch beside a menu panel must not start a match.
+    if (!inGame && JoystickUI) JoystickUI->SetActive(!OpenedUI.empty() && OpenedUI.back() == HomeUI);
     HandleBottomBar();
 }
 

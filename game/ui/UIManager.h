@@ -72,8 +72,9 @@ public:
     std::vector<engine::GameObject*> Menus;
     std::vector<engine::GameObject*> OpenedUI;
     engine::GameObject* GameUI = nullptr;
-    // The aim joystick's screen area: over the play field in the lobby and
-    // the match, hidden when an end screen opens.
+    // The aim joystick's screen area: over the play field in the match and
+    // in the lobby while the lobby screen is on top, hidden when an end
+    // screen opens.
     engine::GameObject* JoystickUI = nullptr;
 
     engine::GameObject* WinUI = nullptr;

@@ -121,6 +121,32 @@ TEST(Autoplay, AHostageLevelAndALateLevelEndInAResult) {
     }
 }
 
+TEST(Autoplay, PlayingAChosenLevelLeavesTheStoredPlayerRecordAsItWas) {
+    test::TempDir data;
+    // A player further on, with coins and lives.
+    const nlohmann::json before = nlohmann::json::parse(
+        R"({"_name":"Ana","_level":5,"_coin":30,"_life":2,"_key":0,"_selected_inventory_item":0,)"
+        R"("_sound_effect":true,"_music":true,"_vibrate":true,"_inventory_items":[0],"_last_time_app_closed":""})");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql = fmt::format(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+            "CHECK(type IN ('string','int','float')), value NOT NULL);"
+            "INSERT INTO prefs VALUES('gameData', 'string', '{}');",
+            before.dump());
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const Outcome run = Play("--play-level 2 --autoplay 2 --seed 7", data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    // Both matches are won, and the reload after the first builds the chosen level again.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(run.lines[i].starts_with(fmt::format("match {}: level 2 won", i + 1))) << run.lines[i];
+    EXPECT_EQ(StoredPlayer(data.path()), before);
+}
+
 TEST(Autoplay, BadOptionsAreRefusedWithAMessage) {
     test::TempDir data;
     for (const char* arguments : {"--autoplay 0", "--autoplay x", "--record a --replay b", "--replay"}) {

@@ -41,12 +41,16 @@ TEST(GameSceneTest, AReloadKeepsTheFirstPersistentManagersAndBuildsTheLevelAgain
     MainThreadManager* threads = MainThreadManager::Instance;
     LevelsManager* levels = LevelsManager::Instance;
     const uint64_t firstGame = GameManager::Instance->instanceId();
+    EXPECT_EQ(levels->gameManager, GameManager::Instance);
     harness.scene().loader().LoadNow("Game");
     harness.Step(2);
     EXPECT_EQ(MainThreadManager::Instance, threads);
     EXPECT_EQ(LevelsManager::Instance, levels);
     ASSERT_NE(GameManager::Instance, nullptr);
     EXPECT_NE(GameManager::Instance->instanceId(), firstGame) << "scene managers are created afresh";
+    // The persistent level manager lets go of the old scene's GameManager and holds the new one.
+    ASSERT_NE(levels->gameManager.get(), nullptr);
+    EXPECT_EQ(levels->gameManager->instanceId(), GameManager::Instance->instanceId());
     EXPECT_EQ(harness.scene().FindObjectsOfType<MainThreadManager>(true).size(), 1u);
     EXPECT_EQ(harness.scene().FindObjectsOfType<LevelTemp>(true).size(), 1u);
 }

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/ObjectsManager.h"
 #include "game/player/CoinTemp.h"
+#include "game/services/SoundManager.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TempDir.h"
 
 using engine::GameObject;
 using game::CoinTemp;
@@ -44,6 +56,41 @@ protected:
         return out;
     }
     game::ObjectsManager* pools;
+};
+
+// The coin pool with the game and sound managers, so collected coins play their clips.
+class CoinSoundTest : public CoinTempTest {
+protected:
+    CoinSoundTest() {
+        engine::SettingsStore::Open(dir.path());
+        scene->AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
+        engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+        sound = engine::GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
+        Step();
+    }
+    ~CoinSoundTest() override {
+        if (game::SoundManager::Instance == sound) engine::GameObject::DestroyImmediate(&sound->gameObject());
+        engine::SettingsStore::Open(dir.path() / "unused");
+    }
+    // Collects one coin carrying `clips`; the names of the clips it set playing.
+    std::vector<std::string> Collect(const std::vector<game::SoundManager::Clip>& clips) {
+        CoinTemp::SpawnCoins({0, 0, 0}, 1, 1);
+        CoinTemp* coin = ActiveCoins().at(0);
+        coin->StopAllSequences();
+        coin->collectSFX = clips;
+        coin->Reach();
+        std::vector<std::string> played;
+        for (auto* source : sound->gameObject().GetComponents<engine::AudioSource>())
+            if (source->isPlaying()) {
+                played.push_back(source->clip()->name());
+                EXPECT_FLOAT_EQ(source->volume(), 0.4f);
+                source->Stop();
+            }
+        Step();
+        return played;
+    }
+    test::TempDir dir;
+    game::SoundManager* sound;
 };
 
 }  // namespace
@@ -142,4 +189,41 @@ TEST_F(CoinTempTest, ACoinIsCollectedWithinTheHorizontalReachWhateverTheHeight) 
         }
         GameObject::DestroyImmediate(shot);
     }
+}
+
+TEST_F(CoinSoundTest, ACollectedCoinPlaysOneClipOfItsListAtRandom) {
+    std::vector<game::SoundManager::Clip> clips;
+    for (const char* name : {"a", "b", "c"})
+        clips.push_back(engine::Synth::MakeClip(name, engine::Synth::Tone(engine::Waveform::Sine, 440.f, 0.05f)));
+    const std::vector<std::string> names{"a", "b", "c"};
+    constexpr std::uint64_t kSeed = 11;
+    engine::Random::InitState(kSeed);
+    // The spawn's scatter force is the only other draw: a mirror of the
+    // stream makes it too and then picks the clip, upper bound excluded.
+    engine::RandomState mirror(kSeed);
+    std::vector<std::string> played, expected;
+    for (int i = 0; i < 12; ++i) {
+        mirror.Range(4.f, 8.f);
+        expected.push_back(names[static_cast<size_t>(mirror.Range(0, 3))]);
+        const std::vector<std::string> one = Collect(clips);
+        ASSERT_EQ(one.size(), 1u);
+        played.push_back(one[0]);
+    }
+    EXPECT_EQ(played, expected);
+    std::vector<std::string> inTurn;
+    for (size_t i = 0; i < played.size(); ++i) inTurn.push_back(names[i % names.size()]);
+    EXPECT_NE(played, inTurn) << "the clips are drawn, not taken in turn";
+    for (const std::string& name : names) EXPECT_NE(std::count(played.begin(), played.end(), name), 0) << name;
+}
+
+TEST_F(CoinSoundTest, AnEmptyClipListOrAMissingClipIsSkippedSilently) {
+    engine::LogCapture log;
+    using Clips = std::vector<game::SoundManager::Clip>;
+    for (const Clips& clips : {Clips{}, Clips{nullptr}}) {
+        const int before = game::GameManager::Instance->collected_Coins;
+        EXPECT_TRUE(Collect(clips).empty());
+        EXPECT_EQ(game::GameManager::Instance->collected_Coins, before + 1) << "the coin is still counted";
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
 }

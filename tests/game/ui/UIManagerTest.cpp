@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
@@ -120,6 +121,36 @@ TEST_F(UIManagerTest, EveryMenuScreenOpensFromItsButtonAndClosesToTheLobby) {
         EXPECT_FALSE(Shown(ui->*c.screen));
         EXPECT_EQ(ui->OpenedUI.back(), ui->HomeUI);
     }
+}
+
+TEST_F(UIManagerTest, ATouchBesideAMenuPanelDoesNotStartTheMatch) {
+    // Press, drag and release at a screen point, as a finger aiming would.
+    const auto touch = [this](glm::vec2 at) {
+        engine::Input::InjectPointerDown(0, at);
+        game.Step(2);
+        engine::Input::InjectPointerMove(0, at + glm::vec2(0.f, -40.f));
+        game.Step(2);
+        engine::Input::InjectPointerUp(0, at + glm::vec2(0.f, -40.f));
+        game.Step(2);
+    };
+    const float height = static_cast<float>(engine::Screen::height()) * 0.45f;
+    const glm::vec2 leftMargin{3.f, height}, rightMargin{static_cast<float>(engine::Screen::width()) - 3.f, height};
+    for (const char* open : {"open_ShopUI_btn", "open_LeaderboardUI_btn", "open_AchievementUI_btn",
+                             "open_MissionUI_btn", "open_SettingUI_btn"}) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(Press(open));
+        touch(leftMargin);
+        touch(rightMargin);
+        EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby);
+        Back();
+        EXPECT_EQ(ui->OpenedUI.back(), ui->HomeUI);
+        game.Step(2);
+        EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby)
+            << "a touch held off while the menu was open does not start the match later";
+    }
+    // With the lobby screen on top the same touch starts the match.
+    touch(leftMargin);
+    EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::game);
 }
 
 TEST_F(UIManagerTest, CoinCountersFollowThePlayerRecord) {
