@@ -59,8 +59,23 @@ struct StmtFinalizer {
 };
 using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
+// The errno of the system call behind an I/O error. SQLite keeps it for the
+// connection only for some calls; the files (database, then log) keep their last.
+int SystemError(sqlite3* db, int code) {
+    if (!db) return 0;
+    int error = sqlite3_system_errno(db);
+    if (error != 0 || (code & 0xff) != SQLITE_IOERR) return error;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    sqlite3_file* log = nullptr;
+    if (error == 0 && sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code) {
-    throw SqlError{code, db ? sqlite3_system_errno(db) : 0,
+    throw SqlError{code, SystemError(db, code),
                    fmt::format("{} (code {})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code)};
 }
 

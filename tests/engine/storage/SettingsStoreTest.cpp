@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -397,29 +398,6 @@ TEST(SettingsStoreTest, AnUnusableDatabaseIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
-// Caps the size to which this process may grow any file, as a full disk
-// does, for the life of the object. Unlike file modes it holds for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the cap then fails instead of killing
-        rlimit capped = old_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
 TEST(SettingsStoreTest, AFullDiskKeepsTheStoredRowsAndTheChangesAndSavesOnceThereIsRoom) {
     test::TempDir dir;
     const fs::path file = dir.path() / "prefs.db";
@@ -433,7 +411,7 @@ TEST(SettingsStoreTest, AFullDiskKeepsTheStoredRowsAndTheChangesAndSavesOnceTher
 
     // Full at start-up: nothing can be written, not even the shared-memory index.
     LogCapture log;
-    auto limit = std::make_unique<FileSizeLimit>(0);
+    auto limit = std::make_unique<test::FileSizeLimit>(0);
     SettingsStore store(dir.path());
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_EQ(store.GetInt("level"), 4);
@@ -458,11 +436,10 @@ TEST(SettingsStoreTest, AFullDiskKeepsTheStoredRowsAndTheChangesAndSavesOnceTher
     // Full while running: the log may not grow.
     store.SetString("big", std::string(40000, 'b'));
     ASSERT_TRUE(store.Save());
-    limit = std::make_unique<FileSizeLimit>(fs::file_size(file.string() + "-wal"));
+    limit = std::make_unique<test::FileSizeLimit>(fs::file_size(file.string() + "-wal"));
     store.SetInt("level", 6);
     EXPECT_FALSE(store.Save());
-    // SQLite reports this one as a plain write error: which error, it does not keep.
-    EXPECT_NE(store.saveProblem(), SaveProblem::none);
+    EXPECT_EQ(store.saveProblem(), SaveProblem::diskFull);
     EXPECT_FALSE(store.TakeSaveProblemNotice()) << "the player was told already";
     limit.reset();
     EXPECT_TRUE(store.Save());
