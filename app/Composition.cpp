@@ -1,6 +1,11 @@
 #include "app/Composition.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "app/SceneDump.h"
 #include "content/demo/DemoScene.h"
@@ -11,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SettingsStore.h"
 
 #ifndef SHADOWSHOT_LEVEL_FILE
@@ -20,7 +26,17 @@
 namespace app {
 
 void PrepareRun(const Options& options) {
-    engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir));
+    const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
+    // Held until the process ends: a second copy on the folder would write its older record over this one's.
+    static std::optional<engine::DataFolderLock> folderLock;
+    folderLock.emplace(dataDir);
+    if (folderLock->heldElsewhere()) {
+        throw std::runtime_error(fmt::format(
+            "another copy of the game is already running with the data folder '{}'; close it first, or start this "
+            "one with another --data-dir",
+            dataDir.string()));
+    }
+    engine::SettingsStore::Open(dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
 }
 

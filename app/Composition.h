@@ -14,7 +14,9 @@ class Scene;
 
 namespace app {
 
-// Opens the settings store in the data folder and seeds the generator.
+// Locks the data folder for this process, opens the settings store in it and
+// seeds the generator. Throws std::runtime_error, with a message for the
+// player, when another running copy holds the folder.
 void PrepareRun(const Options& options);
 // Adds, in this order: input and the interface's pointer events
 // (BeginFrame), physics (FixedStep), audio and drawing (EndFrame, the

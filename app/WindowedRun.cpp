@@ -35,6 +35,10 @@ void UpdateScreen(const engine::gl::GameWindow& window) {
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    // A record or the autoplay repeats only when timers follow the frames.
+    if (PlaySession::NeedsFrameClock(options)) engine::TimerService::UseFrameClock(true);
+    // Before the window: a second copy on the same data folder stops here.
+    PrepareRun(options);
     engine::gl::WindowSettings settings;
     settings.size = options.window;
     settings.fullscreen = options.fullscreen;
@@ -52,9 +56,6 @@ int RunWindowed(const Options& options) {
     UpdateScreen(window);
     window.SetListener([](const SDL_Event& event) { engine::SdlInput::HandleEvent(event); });
 
-    // A record or the autoplay repeats only when timers follow the frames.
-    if (PlaySession::NeedsFrameClock(options)) engine::TimerService::UseFrameClock(true);
-    PrepareRun(options);
     engine::Scene scene;
     scene.MakeActive();
     AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::make_unique<engine::gl::GlRenderBackend>());

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +45,7 @@ using Value = std::variant<std::string, std::int32_t, float>;
 
 struct SqlError {
     int code;
+    int systemError;  // errno of the failed system call, or 0
     std::string message;
 };
 
@@ -57,8 +59,24 @@ struct StmtFinalizer {
 };
 using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
+// The errno of the system call behind an I/O error. SQLite keeps it for the
+// connection only for some calls; the files (database, then log) keep their last.
+int SystemError(sqlite3* db, int code) {
+    if (!db) return 0;
+    int error = sqlite3_system_errno(db);
+    if (error != 0 || (code & 0xff) != SQLITE_IOERR) return error;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    sqlite3_file* log = nullptr;
+    if (error == 0 && sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code) {
-    throw SqlError{code, fmt::format("{} (code {})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code)};
+    throw SqlError{code, SystemError(db, code),
+                   fmt::format("{} (code {})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code)};
 }
 
 StmtHandle Prepare(sqlite3* db, const char* sql, unsigned flags = 0) {
@@ -104,16 +122,20 @@ std::string NormalizeSql(std::string_view sql) {
     return out;
 }
 
-// Failures that say nothing about the file itself (another process holds a
-// lock, memory ran out): the file is left where it is.
-bool IsTransient(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT: return true;
-        default: return false;
+// The failures that prove the file itself damaged. Every other failure (a
+// full disk, a read-only folder, an I/O error, a lock) leaves it where it is.
+bool IsDamage(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+
+SaveProblem ProblemOf(const SqlError& e) {
+    const int code = e.code & 0xff;
+    if (code == SQLITE_FULL || e.systemError == ENOSPC || e.systemError == EDQUOT || e.systemError == EFBIG) {
+        return SaveProblem::diskFull;
     }
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || e.systemError == EACCES ||
+        e.systemError == EROFS || e.systemError == EPERM) {
+        return SaveProblem::notWritable;
+    }
+    return SaveProblem::failing;
 }
 
 using ValueMap = std::map<std::string, Value, std::less<>>;
@@ -163,20 +185,30 @@ ValueMap LoadAll(sqlite3* db, const fs::path& file) {
     return values;
 }
 
-enum class OpenFailure { None, Transient, Unusable, ReadOnly };
+enum class OpenFailure { None, Damaged, Blocked };
 
 struct OpenResult {
     DbHandle db;
+    StmtHandle upsert;
+    StmtHandle remove;
     ValueMap values;
     OpenFailure failure = OpenFailure::None;
     std::string reason;
+    SaveProblem problem = SaveProblem::none;  // when Blocked
+    bool loaded = false;                      // `values` hold the file's rows
 };
 
-// Opens `file` (creating it when absent), checks it and loads it. Never
-// throws. On Unusable the file has not been changed; on ReadOnly the values
-// were loaded but nothing can be written.
+// Opens `file` (creating it when absent), checks it, loads it and prepares
+// the writes. Never throws. On Damaged the file has not been changed; on
+// Blocked it is sound as far as is known but cannot be written now (the rows
+// may have been loaded all the same: see `loaded`).
 OpenResult TryOpen(const fs::path& file) {
     OpenResult result;
+    if (std::error_code ec; fs::is_directory(file, ec)) {
+        result.failure = OpenFailure::Damaged;
+        result.reason = "a folder is in its place";
+        return result;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     result.db.reset(raw);
@@ -187,7 +219,7 @@ OpenResult TryOpen(const fs::path& file) {
 
         std::string check = QueryText(db, "PRAGMA quick_check");
         if (check != "ok") {
-            result.failure = OpenFailure::Unusable;
+            result.failure = OpenFailure::Damaged;
             result.reason = fmt::format("integrity check failed: {}", check);
             return result;
         }
@@ -195,19 +227,21 @@ OpenResult TryOpen(const fs::path& file) {
         bool needTable = false;
         if (sql.empty()) {
             if (QueryText(db, "SELECT count(*) FROM sqlite_schema") != "0") {
-                result.failure = OpenFailure::Unusable;
+                result.failure = OpenFailure::Damaged;
                 result.reason = "the database holds no 'prefs' table";
                 return result;
             }
             needTable = true;
         } else if (NormalizeSql(sql) != NormalizeSql(kCreateTable)) {
-            result.failure = OpenFailure::Unusable;
+            result.failure = OpenFailure::Damaged;
             result.reason = fmt::format("the 'prefs' table has another shape: {}", sql);
             return result;
         }
         if (sqlite3_db_readonly(db, "main") == 1) {
             if (!needTable) result.values = LoadAll(db, file);
-            result.failure = OpenFailure::ReadOnly;
+            result.loaded = true;
+            result.failure = OpenFailure::Blocked;
+            result.problem = SaveProblem::notWritable;
             result.reason = "the file is read-only";
             return result;
         }
@@ -219,8 +253,14 @@ OpenResult TryOpen(const fs::path& file) {
         Exec(db, "PRAGMA synchronous=NORMAL");
         if (needTable) Exec(db, kCreateTable);
         result.values = LoadAll(db, file);
+        result.loaded = true;
+        result.upsert = Prepare(db, kUpsert, SQLITE_PREPARE_PERSISTENT);
+        result.remove = Prepare(db, kDelete, SQLITE_PREPARE_PERSISTENT);
     } catch (const SqlError& e) {
-        result.failure = IsTransient(e.code) ? OpenFailure::Transient : OpenFailure::Unusable;
+        result.upsert.reset();
+        result.remove.reset();
+        result.failure = IsDamage(e.code) ? OpenFailure::Damaged : OpenFailure::Blocked;
+        result.problem = ProblemOf(e);
         result.reason = e.message;
     }
     return result;
@@ -270,6 +310,85 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return fs::path(target);
 }
 
+// A file name as an SQLite URI path (RFC 3986 percent-encoding).
+std::string UriPath(const fs::path& file) {
+    std::string out = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
+
+// Runs `read` on a connection to `file` that writes nothing to it, first with
+// the write-ahead index kept in private memory (no -shm file is needed, so a
+// full disk does not stop it), then, when no log is waiting, as an unchanging
+// file (no -wal file is needed either, so a read-only folder does not stop
+// it). False when neither could read.
+template <class Read>
+bool ReadUntouched(const fs::path& file, Read&& read) {
+    std::error_code ec;
+    const fs::path wal = file.string() + "-wal";
+    const bool logWaiting = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+    for (bool immutable : {false, true}) {
+        if (immutable && logWaiting) break;
+        sqlite3* raw = nullptr;
+        int rc = immutable ? sqlite3_open_v2((UriPath(file) + "?immutable=1").c_str(), &raw,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        DbHandle db(raw);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        try {
+            if (!immutable) Exec(raw, "PRAGMA locking_mode=EXCLUSIVE");
+            read(raw);
+            CloseUntouched(db);
+            return true;
+        } catch (const SqlError&) {
+            CloseUntouched(db);
+        }
+    }
+    return false;
+}
+
+// The rows of a sound file that could not be opened for writing, or nullopt
+// when they cannot be read.
+std::optional<ValueMap> ReadRowsUntouched(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return ValueMap{};
+    ValueMap values;
+    if (!ReadUntouched(file, [&](sqlite3* db) { values = LoadAll(db, file); })) return std::nullopt;
+    return values;
+}
+
+// Copies every row of the damaged `from` that can still be read, as stored,
+// into `to` in one transaction; reading stops at the first damaged page.
+// Returns the number copied. Throws SqlError when `to` cannot be written.
+int CopyReadableRows(const fs::path& from, sqlite3* to) {
+    Exec(to, "BEGIN IMMEDIATE");
+    StmtHandle insert = Prepare(to, "INSERT OR IGNORE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    int copied = 0;
+    ReadUntouched(from, [&](sqlite3* db) {
+        StmtHandle rows = Prepare(db, "SELECT key, type, value FROM prefs");
+        while (Step(db, rows.get())) {
+            sqlite3_reset(insert.get());
+            for (int column = 0; column < 3; ++column) {
+                int rc = sqlite3_bind_value(insert.get(), column + 1, sqlite3_column_value(rows.get(), column));
+                if (rc != SQLITE_OK) Fail(to, rc);
+            }
+            int rc = sqlite3_step(insert.get());
+            if (rc != SQLITE_DONE) Fail(to, rc);
+            copied += sqlite3_changes(to);
+        }
+    });
+    insert.reset();
+    Exec(to, "COMMIT");
+    return copied;
+}
+
 // Everything a store holds; replaced as a whole when the store is reopened.
 struct StoreState {
     DbHandle db;
@@ -278,61 +397,89 @@ struct StoreState {
     fs::path file;
     // Why there is no database, for the message of a failed Save.
     std::string memoryReason = "no data folder was opened";
+    // A sound database that could not be written when last tried; each Save
+    // tries it again.
+    fs::path retryFile;
     ValueMap values;
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
     bool failureLogged = false;
+    SaveProblem problem = SaveProblem::none;
+    bool problemTold = false;
 };
+
+// Makes `opened` (which opened without failure) the store's database.
+void Install(StoreState& state, OpenResult& opened, const fs::path& file) {
+    state.db = std::move(opened.db);
+    state.upsert = std::move(opened.upsert);
+    state.remove = std::move(opened.remove);
+    state.file = file;
+    state.retryFile.clear();
+}
+
+void GoToMemory(StoreState& state, std::string reason) {
+    state.memoryReason = std::move(reason);
+    Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
+}
+
+// Keeps a sound file that cannot be written now for later saves. False when
+// its rows could not be read: nothing may then be written over it.
+bool KeepForRetry(StoreState& state, const fs::path& file, OpenResult& opened) {
+    CloseUntouched(opened.db);
+    state.problem = opened.problem;
+    std::optional<ValueMap> rows = opened.loaded ? std::optional<ValueMap>(std::move(opened.values))
+                                                 : ReadRowsUntouched(file);
+    if (!rows) {
+        GoToMemory(state, fmt::format("'{}' cannot be used ({}) and its rows cannot be read; it is left as it is",
+                                      file.string(), opened.reason));
+        return false;
+    }
+    state.values = std::move(*rows);
+    state.retryFile = file;
+    state.memoryReason = fmt::format("'{}' cannot be written: {}", file.string(), opened.reason);
+    Log::Error(fmt::format("Settings store: {}; settings are kept in memory and saved as soon as it can be written",
+                           state.memoryReason));
+    return true;
+}
 
 StoreState OpenState(const fs::path& dataDir) {
     StoreState state;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir)) {
-        state.memoryReason =
-            fmt::format("the data folder '{}' cannot be created: {}", dataDir.string(),
-                        ec ? ec.message() : std::string("a file of that name exists"));
-        Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
+        state.problem = SaveProblem::notWritable;
+        GoToMemory(state, fmt::format("the data folder '{}' cannot be created: {}", dataDir.string(),
+                                      ec ? ec.message() : std::string("a file of that name exists")));
         return state;
     }
     fs::path file = dataDir / kFileName;
     OpenResult opened = TryOpen(file);
-    if (opened.failure == OpenFailure::Unusable) {
+    if (opened.failure == OpenFailure::Damaged) {
         CloseUntouched(opened.db);
         std::string moveError;
         std::optional<fs::path> aside = MoveAside(file, moveError);
         if (!aside) {
-            state.memoryReason = fmt::format("'{}' is unusable ({}) and could not be moved aside: {}", file.string(),
-                                             opened.reason, moveError);
-            Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
+            state.problem = SaveProblem::notWritable;
+            GoToMemory(state, fmt::format("'{}' is damaged ({}) and could not be moved aside: {}", file.string(),
+                                          opened.reason, moveError));
             return state;
         }
-        Log::Warning(fmt::format("Settings store: '{}' is unusable ({}); moved it to '{}' and started a fresh store",
+        Log::Warning(fmt::format("Settings store: '{}' is damaged ({}); moved it to '{}' and started a fresh store",
                                  file.string(), opened.reason, aside->string()));
         opened = TryOpen(file);
     }
     switch (opened.failure) {
-        case OpenFailure::None: break;
-        case OpenFailure::ReadOnly:
+        case OpenFailure::None:
             state.values = std::move(opened.values);
-            [[fallthrough]];
-        default:
-            state.memoryReason = fmt::format("'{}' cannot be used: {}", file.string(), opened.reason);
-            Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
-            return state;
+            Install(state, opened, file);
+            break;
+        case OpenFailure::Blocked: KeepForRetry(state, file, opened); break;
+        case OpenFailure::Damaged:
+            CloseUntouched(opened.db);
+            state.problem = SaveProblem::failing;
+            GoToMemory(state, fmt::format("the fresh '{}' cannot be used: {}", file.string(), opened.reason));
+            break;
     }
-    try {
-        state.upsert = Prepare(opened.db.get(), kUpsert, SQLITE_PREPARE_PERSISTENT);
-        state.remove = Prepare(opened.db.get(), kDelete, SQLITE_PREPARE_PERSISTENT);
-    } catch (const SqlError& e) {
-        state.memoryReason = fmt::format("'{}' cannot be used: {}", file.string(), e.message);
-        Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
-        state.values = std::move(opened.values);
-        return state;
-    }
-    state.db = std::move(opened.db);
-    state.values = std::move(opened.values);
-    state.file = std::move(file);
     return state;
 }
 
@@ -363,6 +510,91 @@ void RunKeyed(sqlite3* db, sqlite3_stmt* stmt, const std::string& key, const Val
     if (value) BindValue(db, stmt, *value);
     Step(db, stmt);
     sqlite3_reset(stmt);
+}
+
+// Writes every pending change in one transaction. Throws SqlError, after
+// rolling back, when it could not.
+void WritePending(StoreState& state) {
+    sqlite3* db = state.db.get();
+    try {
+        Exec(db, "BEGIN IMMEDIATE");
+        if (state.clearAll) Exec(db, "DELETE FROM prefs");
+        for (const std::string& key : state.dirty) {
+            auto it = state.values.find(key);
+            if (it != state.values.end()) {
+                RunKeyed(db, state.upsert.get(), key, &it->second);
+            } else {
+                RunKeyed(db, state.remove.get(), key, nullptr);
+            }
+        }
+        Exec(db, "COMMIT");
+    } catch (const SqlError&) {
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    state.dirty.clear();
+    state.clearAll = false;
+    state.failureLogged = false;
+    state.problem = SaveProblem::none;
+}
+
+// The store's database `state.file` is damaged: moves it aside, starts a
+// fresh one with every row that can still be read and marks every value in
+// memory pending, so the next WritePending puts the whole store back. False
+// (the store then works in memory) when that could not be done.
+bool Rebuild(StoreState& state, const std::string& reason) {
+    const fs::path file = std::exchange(state.file, fs::path());
+    state.upsert.reset();
+    state.remove.reset();
+    CloseUntouched(state.db);
+    std::string moveError;
+    std::optional<fs::path> aside = MoveAside(file, moveError);
+    if (!aside) {
+        GoToMemory(state, fmt::format("'{}' is damaged ({}) and could not be moved aside: {}", file.string(), reason,
+                                      moveError));
+        return false;
+    }
+    OpenResult fresh = TryOpen(file);
+    int copied = 0;
+    try {
+        if (fresh.failure != OpenFailure::None) throw SqlError{SQLITE_CANTOPEN, 0, fresh.reason};
+        copied = CopyReadableRows(*aside, fresh.db.get());
+    } catch (const SqlError& e) {
+        CloseUntouched(fresh.db);
+        GoToMemory(state, fmt::format("'{}' was damaged ({}) and moved to '{}', but a fresh store cannot be used: {}",
+                                      file.string(), reason, aside->string(), e.message));
+        return false;
+    }
+    Install(state, fresh, file);
+    for (const auto& entry : state.values) state.dirty.insert(entry.first);
+    Log::Warning(fmt::format("Settings store: '{}' is damaged ({}); moved it to '{}' and copied its {} readable "
+                             "row(s) into a fresh store",
+                             file.string(), reason, aside->string(), copied));
+    return true;
+}
+
+// Tries again the sound database that could not be written before.
+void Reconnect(StoreState& state) {
+    const fs::path file = state.retryFile;
+    OpenResult opened = TryOpen(file);
+    switch (opened.failure) {
+        case OpenFailure::None:
+            // Its rows are those read at open: this is the only copy using the folder.
+            Install(state, opened, file);
+            Log::Info(fmt::format("Settings store: '{}' can be written again", file.string()));
+            break;
+        case OpenFailure::Damaged:
+            state.db = std::move(opened.db);
+            state.file = file;
+            state.retryFile.clear();
+            Rebuild(state, opened.reason);
+            break;
+        case OpenFailure::Blocked:
+            CloseUntouched(opened.db);
+            state.problem = opened.problem;
+            state.memoryReason = fmt::format("'{}' cannot be written: {}", file.string(), opened.reason);
+            break;
+    }
 }
 
 template <class T>
@@ -491,6 +723,7 @@ void SettingsStore::DeleteAll() {
 bool SettingsStore::Save() {
     std::lock_guard lock(impl_->mutex);
     auto& state = impl_->state;
+    if (!state.db && !state.retryFile.empty()) Reconnect(state);
     if (!state.db) {
         if (!state.failureLogged) {
             Log::Error(fmt::format("Settings store: cannot save, {}; settings are kept in memory only",
@@ -500,31 +733,33 @@ bool SettingsStore::Save() {
         return false;
     }
     if (state.dirty.empty() && !state.clearAll) return true;
-    sqlite3* db = state.db.get();
-    try {
-        Exec(db, "BEGIN IMMEDIATE");
-        if (state.clearAll) Exec(db, "DELETE FROM prefs");
-        for (const std::string& key : state.dirty) {
-            auto it = state.values.find(key);
-            if (it != state.values.end()) {
-                RunKeyed(db, state.upsert.get(), key, &it->second);
-            } else {
-                RunKeyed(db, state.remove.get(), key, nullptr);
+    for (bool rebuilt = false;; rebuilt = true) {
+        try {
+            WritePending(state);
+            return true;
+        } catch (const SqlError& e) {
+            if (!rebuilt && IsDamage(e.code) && Rebuild(state, e.message)) continue;
+            state.problem = ProblemOf(e);
+            if (!state.failureLogged) {
+                Log::Error(fmt::format("Settings store: saving to '{}' failed: {}; the changes stay in memory",
+                                       state.file.string(), e.message));
+                state.failureLogged = true;
             }
+            return false;
         }
-        Exec(db, "COMMIT");
-    } catch (const SqlError& e) {
-        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!state.failureLogged) {
-            Log::Error(fmt::format("Settings store: saving to '{}' failed: {}; the changes stay in memory",
-                                   state.file.string(), e.message));
-            state.failureLogged = true;
-        }
-        return false;
     }
-    state.dirty.clear();
-    state.clearAll = false;
-    state.failureLogged = false;
+}
+
+SaveProblem SettingsStore::saveProblem() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->state.problem;
+}
+
+bool SettingsStore::TakeSaveProblemNotice() {
+    std::lock_guard lock(impl_->mutex);
+    auto& state = impl_->state;
+    if (state.problem == SaveProblem::none || state.problemTold) return false;
+    state.problemTold = true;
     return true;
 }
 

@@ -9,10 +9,19 @@
 //   survives the process being killed at any moment afterwards. Changes that
 //   were never saved are dropped when the store is closed or reopened.
 // - Getting a key stored with another type returns the default.
-// - A database that cannot be opened, fails its integrity check or has a
-//   table of another shape is renamed to `prefs.db.corrupt-<timestamp>`
-//   (its -wal/-shm files move along under matching names), a warning names
-//   the new path and a fresh store starts. Nothing is ever deleted.
+// - Only a database that is really damaged (not a database, fails its
+//   integrity check, malformed, a table of another shape, a folder in its
+//   place) is renamed to `prefs.db.corrupt-<timestamp>` (its -wal/-shm files
+//   move along under matching names); a warning names the new path and a
+//   fresh store starts. Nothing is ever deleted.
+// - A database that is sound but cannot be written now (full disk, read-only
+//   folder or file, I/O error, locked) stays where it is: its rows are read
+//   if at all possible and the store works in memory; every later Save tries
+//   the file again and writes everything pending once it can. When its rows
+//   could not be read, nothing is written over it in this run.
+// - A Save that finds the database malformed (damage the open check cannot
+//   see) moves it aside as above, copies every row it can still read into a
+//   fresh store and writes the pending changes there.
 // - When no database can be used at all, the store keeps working in memory:
 //   reads and writes work, Save() returns false and logs once.
 // - All members are safe to call from any thread.
@@ -31,6 +40,14 @@ namespace engine {
 // created; if that fails an error is logged and the path is still returned
 // (the settings store then works in memory).
 std::filesystem::path ResolveDataDir(std::optional<std::string> cliDir);
+
+// What keeps saves from reaching the disk.
+enum class SaveProblem {
+    none,         // saves reach the disk (or none has failed yet)
+    diskFull,     // no space left, or the file may grow no further
+    notWritable,  // the folder or the file cannot be written
+    failing,      // any other failure to write
+};
 
 class SettingsStore {
 public:
@@ -68,6 +85,13 @@ public:
     // an error once per run of failures) when nothing could be written; the
     // changes then stay pending in memory for the next Save.
     bool Save();
+
+    // Why writes do not reach the disk: set by a failed open or Save, back to
+    // none after a Save that wrote.
+    SaveProblem saveProblem() const;
+    // True the first time it is called while saveProblem() is not none; false
+    // ever after for this opened store, so the player is told once a run.
+    bool TakeSaveProblemNotice();
 
     // True when the store is backed by a database file.
     bool IsPersistent() const;

@@ -115,8 +115,11 @@ void AutoPlayer::Play() {
     Player* player = Player::Instance;
     if (!manager || !ui || !player) return;
 
-    // The end screens: read, then leave through their button.
-    const char* leave = Showing(ui->WinUI) ? "continue_btn" : Showing(ui->LoseUI) ? "retry_LoseUI_btn" : nullptr;
+    // A message (on top of everything), then the end screens: read, then leave through their button.
+    const char* leave = Showing(ui->error_GO)  ? "error_btn"
+                        : Showing(ui->WinUI)  ? "continue_btn"
+                        : Showing(ui->LoseUI) ? "retry_LoseUI_btn"
+                                              : nullptr;
     engine::Scene* scene = engine::Scene::Active();
     bool offer = false;
     if (!leave && scene)

@@ -56,7 +56,8 @@ void GameManager::SaveGameData() {
     if (text.empty()) return;
     auto& store = engine::SettingsStore::Instance();
     store.SetString(kGameDataKey, text);
-    store.Save();
+    if (!store.Save() && UIManager::Instance && store.TakeSaveProblemNotice())
+        UIManager::Instance->SaveProblem_Message(store.saveProblem());
 }
 
 void GameManager::Awake() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 class Animation;
@@ -197,6 +198,8 @@ public:
     // Dialogs (UIManager_Dialogs.cpp). Actions may be empty.
     void Error_Message(const std::string& message, Action onClickAction = nullptr);
     void Debug_Message(const std::string& message, Action onClickAction = nullptr);
+    // Tells the player, in the error dialog, that progress cannot be saved now and why.
+    void SaveProblem_Message(engine::SaveProblem problem);
     // Ignored while the dialog is open.
     void Yes_No_Message(const std::string& message, Action onYesAction = nullptr, Action onNoAction = nullptr);
     // `_classType` 0..3 picks the rarity frame; another value shows none.

@@ -43,6 +43,19 @@ void UIManager::Debug_Message(const std::string& message, Action onClickAction) 
     ShowMessage(debug_GO, debug_btn, debug_Anim, debug_text, message, std::move(onClickAction));
 }
 
+void UIManager::SaveProblem_Message(engine::SaveProblem problem) {
+    std::string why;
+    switch (problem) {
+        case engine::SaveProblem::none: return;
+        case engine::SaveProblem::diskFull: why = "The device is full. "; break;
+        case engine::SaveProblem::notWritable: why = "The game's data folder cannot be written. "; break;
+        case engine::SaveProblem::failing: break;
+    }
+    Error_Message("Your progress cannot be saved right now. " + why +
+                  "Your progress is kept while the game runs and saved as soon as it can be; closing the game "
+                  "before then loses it.");
+}
+
 void UIManager::Yes_No_Message(const std::string& message, Action onYesAction, Action onNoAction) {
     if (Visible(YN_debug_GO)) return;
     if (YN_debug_text) YN_debug_text->SetText(message);

@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogLevel;
+using engine::SaveProblem;
 using engine::SettingsStore;
 
 constexpr const char* kTable =
@@ -392,6 +396,148 @@ TEST(SettingsStoreTest, AnUnusableDatabaseIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(CorruptCopies(dir.path()).size(), 1u);
         EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
     }
+}
+
+TEST(SettingsStoreTest, AFullDiskKeepsTheStoredRowsAndTheChangesAndSavesOnceThereIsRoom) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+        SettingsStore store(dir.path());
+        store.SetInt("level", 4);
+        store.SetString("name", "Ada");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string original = ReadBytes(file);
+
+    // Full at start-up: nothing can be written, not even the shared-memory index.
+    LogCapture log;
+    auto limit = std::make_unique<test::FileSizeLimit>(0);
+    SettingsStore store(dir.path());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_EQ(store.GetString("name"), "Ada");
+    EXPECT_EQ(store.saveProblem(), SaveProblem::diskFull);
+    store.SetInt("level", 5);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.TakeSaveProblemNotice());
+    EXPECT_FALSE(store.TakeSaveProblemNotice());
+    limit.reset();
+    EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+    EXPECT_TRUE(ReadBytes(file) == original) << "the file was changed while the disk was full";
+
+    // Room again: the next Save writes everything pending.
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+    EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"level|5", "name|Ada"}));
+
+    // Full while running: the log may not grow.
+    store.SetString("big", std::string(40000, 'b'));
+    ASSERT_TRUE(store.Save());
+    limit = std::make_unique<test::FileSizeLimit>(fs::file_size(file.string() + "-wal"));
+    store.SetInt("level", 6);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.saveProblem(), SaveProblem::diskFull);
+    EXPECT_FALSE(store.TakeSaveProblemNotice()) << "the player was told already";
+    limit.reset();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Query(file, "SELECT value FROM prefs WHERE key = 'level'"), std::vector<std::string>{"6"});
+    EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 0);
+}
+
+TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredRowsReadable) {
+    test::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    {
+        SettingsStore store(data);
+        store.SetInt("level", 4);
+        ASSERT_TRUE(store.Save());
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+    // Root writes anywhere: the child gives that up to see the folder as a player would.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        SettingsStore store(data);
+        int failures = 0;
+        if (store.GetInt("level") != 4) failures |= 1;
+        if (store.saveProblem() != SaveProblem::notWritable) failures |= 2;
+        store.SetInt("level", 5);
+        if (store.Save()) failures |= 4;
+        if (store.GetInt("level") != 5) failures |= 8;
+        _exit(failures);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(data, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the row was not read, 2: wrong problem, 4: Save wrote, 8: lost the change";
+    EXPECT_TRUE(CorruptCopies(data).empty());
+    EXPECT_EQ(SettingsStore(data).GetInt("level"), 4);
+}
+
+// The key index of `file` (a store closed cleanly, so every page is in the
+// file) points the entry of `key` at a row that does not exist. Only the
+// index is wrong, which the check at open does not look at.
+void BreakIndexEntry(const fs::path& file, const std::string& key) {
+    const std::vector<std::string> root =
+        Query(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+    const std::vector<std::string> rowid = Query(file, ("SELECT rowid FROM prefs WHERE key = '" + key + "'").c_str());
+    ASSERT_EQ(root.size(), 1u);
+    ASSERT_EQ(rowid.size(), 1u);
+    // Rowids 2 to 127 are stored as one byte, right after the key's text.
+    ASSERT_GE(std::stoi(rowid[0]), 2);
+    ASSERT_LT(std::stoi(rowid[0]), 127);
+    std::string bytes = ReadBytes(file);
+    const std::size_t page = 4096 * (std::stoul(root[0]) - 1);
+    const std::size_t at = bytes.find(key + static_cast<char>(std::stoi(rowid[0])), page);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, page + 4096);
+    bytes[at + key.size()] = 127;
+    WriteBytes(file, bytes);
+    ASSERT_EQ(Query(file, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+}
+
+TEST(SettingsStoreTest, ASaveThatMeetsADamagedIndexMovesTheFileAsideAndKeepsEveryRow) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+        SettingsStore store(dir.path());
+        for (const char* key : {"a", "b", "gameData", "z"}) store.SetString(key, std::string("old ") + key);
+        store.SetInt("level", 4);
+        ASSERT_TRUE(store.Save());
+    }
+    Exec(file, "INSERT INTO prefs VALUES ('words', 'int', 'five')");
+    BreakIndexEntry(file, "gameData");
+    const std::string damaged = ReadBytes(file);
+
+    LogCapture log;
+    {
+        SettingsStore store(dir.path());
+        ASSERT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(CorruptCopies(dir.path()).empty()) << "the open check saw the damage";
+        store.SetString("gameData", "new");
+        store.DeleteKey("b");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+        store.SetString("after", "the move");
+        EXPECT_TRUE(store.Save());
+    }
+    const std::vector<fs::path> aside = CorruptCopies(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside[0]) == damaged) << "the damaged file was not kept as it was";
+    EXPECT_EQ(log.Count(LogLevel::Warning, aside[0].string()), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+    EXPECT_EQ(Query(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"a|old a", "after|the move", "gameData|new", "level|4", "words|five",
+                                        "z|old z"}));
 }
 
 TEST(SettingsStoreTest, WithoutAUsableFolderTheStoreWorksInMemoryAndSaveFails) {
