@@ -115,4 +115,13 @@ TEST_F(SphereCastFanTest, OnlyAsManyRaysAsHitSlotsAreCast) {
     EXPECT_EQ(hits[0].collider, nullptr);
 }
 
+TEST_F(SphereCastFanTest, AWallBesideTheRaysWithinTheSphereRadiusIsStruck) {
+    // The wall's box lies wholly outside the ray's own line, 0.15 to the side.
+    Box("Beside", {-3.5f, 0, 8.25f}, {1, 1, 0.2f}, kWall);
+    const std::vector<glm::vec3> directions{{1, 0, 0}};
+    std::vector<RaycastHit> hits(1);
+    ASSERT_EQ(world->SphereCastFan({-5, 0, 8}, 0.2f, directions, hits, 3.f, kWalls), 1);
+    EXPECT_EQ(hits[0].collider->gameObject().name(), "Beside");
+}
+
 }  // namespace
