@@ -110,6 +110,14 @@ bool Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, Ra
     return world && world->SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
 }
 
+int Physics::SphereCastFan(glm::vec3 origin, float radius, std::span<const glm::vec3> directions,
+                           std::span<RaycastHit> hits, float maxDistance, int layerMask, QueryTriggers triggers) {
+    if (PhysicsWorld* world = ActiveWorld())
+        return world->SphereCastFan(origin, radius, directions, hits, maxDistance, layerMask, triggers);
+    for (RaycastHit& slot : hits) slot = RaycastHit{};
+    return 0;
+}
+
 bool Physics::Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask, QueryTriggers triggers) {
     PhysicsWorld* world = ActiveWorld();
     return world && world->Linecast(start, end, hit, layerMask, triggers);

@@ -58,6 +58,9 @@ public:
     static bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = AllLayers,
                            QueryTriggers triggers = QueryTriggers::Collide);
+    static int SphereCastFan(glm::vec3 origin, float radius, std::span<const glm::vec3> directions,
+                             std::span<RaycastHit> hits, float maxDistance = Infinity, int layerMask = AllLayers,
+                             QueryTriggers triggers = QueryTriggers::Collide);
     static bool Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask = AllLayers,
                          QueryTriggers triggers = QueryTriggers::Collide);
 

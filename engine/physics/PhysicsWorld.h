@@ -88,6 +88,15 @@ public:
     bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit,
                     float maxDistance = Physics::Infinity, int layerMask = Physics::AllLayers,
                     QueryTriggers triggers = QueryTriggers::Collide);
+    // The sphere casts of a fan of rays from one origin, each as SphereCast
+    // would make it alone (the same hits), but with the colliders near the
+    // fan gathered once for all its rays. hits[i] gets ray i's hit, or a
+    // cleared hit (collider null) when it strikes nothing. Only as many rays
+    // as hits has slots are cast; slots past the rays are cleared. Returns
+    // how many rays struck.
+    int SphereCastFan(glm::vec3 origin, float radius, std::span<const glm::vec3> directions,
+                      std::span<RaycastHit> hits, float maxDistance = Physics::Infinity,
+                      int layerMask = Physics::AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
     // A ray from start that stops at end.
     bool Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask = Physics::AllLayers,
                   QueryTriggers triggers = QueryTriggers::Collide);

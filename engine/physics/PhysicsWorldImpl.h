@@ -4,7 +4,8 @@
 //
 // Split by concern: PhysicsWorld.cpp (set-up, sync, step),
 // PhysicsWorld_Bodies.cpp (colliders, bodies, joints entering and leaving),
-// PhysicsWorld_Triggers.cpp, PhysicsWorld_Queries.cpp, PhysicsWorld_Debug.cpp.
+// PhysicsWorld_Triggers.cpp, PhysicsWorld_Queries.cpp, PhysicsWorld_Fans.cpp
+// (fans of sphere casts), PhysicsWorld_Debug.cpp.
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
@@ -96,12 +97,25 @@ struct PhysicsWorld::Impl {
     void Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mask, QueryTriggers triggers, bool all);
     void Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, int mask,
                QueryTriggers triggers);
+    // The broadphase objects whose boxes touch [min, max] and that may report, appended to `out`.
+    void GatherBox(const btVector3& min, const btVector3& max, int mask, QueryTriggers triggers,
+                   std::vector<Candidate>& out);
+    // How far a sphere cast from origin reaches: maxDistance, or to the world's edge when shorter.
+    float SweepLength(glm::vec3 origin, float radius, float maxDistance);
+    // Sweeps `sphere` from `from` to `to` (`length` apart) against `candidates`,
+    // which it sorts by entry and tests nearest first; the hits go to `found`, unsorted.
+    void CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
+                     int mask, QueryTriggers triggers);
     // Sorts `found` nearest first, ties by creation order, one entry per collider.
     void SortFound();
     // The collider behind a Bullet object (and compound part index), or null.
     static Collider* Resolve(const btCollisionObject* object, int part);
     static bool Accepts(const Collider* collider, int mask, QueryTriggers triggers);
     static bool MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers);
+
+    // --- PhysicsWorld_Fans.cpp
+    int SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> directions, std::span<RaycastHit> hits,
+                 float maxDistance, int mask, QueryTriggers triggers);
 
     void SetGravity(glm::vec3 gravity);
 
@@ -147,6 +161,7 @@ struct PhysicsWorld::Impl {
     // Scratch of the running query; queries never call game code, so one suffices.
     std::vector<Found> found;
     std::vector<Candidate> candidates;
+    std::vector<Candidate> fanCandidates;  // what a fan's rays may strike, gathered once per fan
     btCollisionObject queryObject;  // carries the box of a box query
 };
 

@@ -265,8 +265,7 @@ void Impl::OverlapSphere(glm::vec3 center, float radius, int mask, QueryTriggers
     // that distance is also the result's order.
     btVector3 c = ToBt(center), reach(radius, radius, radius);
     candidates.clear();
-    BoxCandidates gather(mask, triggers, candidates);
-    broadphase.aabbTest(c - reach, c + reach, gather);
+    GatherBox(c - reach, c + reach, mask, triggers, candidates);
     auto test = [&](Collider* collider, const btCollisionShape& shape, const btTransform& pose) {
         if (!Accepts(collider, mask, triggers)) return;
         float distance = DistanceToSurface(c, static_cast<const btConvexShape&>(shape), pose);
@@ -342,18 +341,35 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
     if (!(radius > 0) || !(length > 1e-6f) || !(maxDistance > 0) || !Finite(origin) || !Finite(direction)) return;
     Sync(false);
     direction /= length;
-    btVector3 min, max;
-    broadphase.getBroadphaseAabb(min, max);
-    glm::vec3 far = glm::max(glm::abs(ToGlm(min) - origin), glm::abs(ToGlm(max) - origin));
-    float distance = std::min(maxDistance, glm::length(far) + radius + 1.f);
+    float distance = SweepLength(origin, radius, maxDistance);
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * distance));
     candidates.clear();
     SweepCandidates gather(from.getOrigin(), to.getOrigin(), radius, mask, triggers, candidates);
     world.convexSweepTest(&sphere, from, to, gather);
+    CastAgainst(sphere, from, to, distance, mask, triggers);
+    SortFound();
+}
+
+void Impl::GatherBox(const btVector3& min, const btVector3& max, int mask, QueryTriggers triggers,
+                     std::vector<Candidate>& out) {
+    BoxCandidates gather(mask, triggers, out);
+    broadphase.aabbTest(min, max, gather);
+}
+
+float Impl::SweepLength(glm::vec3 origin, float radius, float maxDistance) {
+    // An endless cast stops where it leaves the world.
+    btVector3 min, max;
+    broadphase.getBroadphaseAabb(min, max);
+    glm::vec3 far = glm::max(glm::abs(ToGlm(min) - origin), glm::abs(ToGlm(max) - origin));
+    return std::min(maxDistance, glm::length(far) + radius + 1.f);
+}
+
+void Impl::CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
+                       int mask, QueryTriggers triggers) {
     SortCandidates(candidates);
-    SweepHits hits(distance, mask, triggers, found);
+    SweepHits hits(length, mask, triggers, found);
     for (const Candidate& c : candidates) {
         if (c.entry > hits.m_closestHitFraction) break;
         const btCollisionShape* shape = c.object->getCollisionShape();
@@ -379,7 +395,6 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
                                                   result.m_fraction);
         hits.addSingleResult(local, true);
     }
-    SortFound();
 }
 
 // --- PhysicsWorld ---------------------------------------------------------------

@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr float kCastRadius = 0.2f;
-
 glm::vec3 NormalisedOrZero(glm::vec3 v) {
     const float length = glm::length(v);
     return length < 1e-5f ? glm::vec3(0.f) : v / length;
@@ -45,6 +43,8 @@ void EnemySightCone::Awake() {
     visibleTargets.assign(targetBuffer.size(), nullptr);
     detected_.reserve(targetBuffer.size());
     worldPoints.assign(static_cast<size_t>(std::max(meshSteps, 0)) + 1, glm::vec3(0.f));
+    rayDirections_.assign(worldPoints.size(), glm::vec3(0.f));
+    rayHits_.assign(worldPoints.size(), engine::RaycastHit{});
     meshVerts.reserve(worldPoints.size() + 1);
     meshTris.reserve(3 * static_cast<size_t>(std::max(meshSteps, 0)));
 }
@@ -78,7 +78,7 @@ const std::vector<engine::Collider*>* EnemySightCone::DetectTargets() {
         const glm::vec3 direction = NormalisedOrZero(toTarget);
         if (AngleDegrees(forward, direction) > halfAngle) continue;
         engine::RaycastHit hit;
-        if (engine::Physics::SphereCast(eye, kCastRadius, direction, hit, glm::length(toTarget), obstacleMask,
+        if (engine::Physics::SphereCast(eye, castRadius, direction, hit, glm::length(toTarget), obstacleMask,
                                         engine::QueryTriggers::Collide))
             continue;
         detected_.push_back(target);
@@ -100,18 +100,23 @@ void EnemySightCone::ClearFan() {
     visibleCount = 0;
 }
 
+glm::vec3 EnemySightCone::RayDirection(int i) const {
+    return DirFromAngle(-viewAngle / 2.f + static_cast<float>(i) * viewAngle / static_cast<float>(meshSteps), true);
+}
+
+void EnemySightCone::CastRays() {
+    const glm::vec3 origin = transform().position();
+    for (size_t i = 0; i < rayDirections_.size(); ++i) rayDirections_[i] = RayDirection(static_cast<int>(i));
+    // One fan cast: the obstacles near the cone are gathered once for all its rays.
+    engine::Physics::SphereCastFan(origin, castRadius, rayDirections_, rayHits_, viewRadius, obstacleMask,
+                                   engine::QueryTriggers::Collide);
+    for (size_t i = 0; i < worldPoints.size(); ++i)
+        worldPoints[i] = rayHits_[i].collider ? rayHits_[i].point : origin + rayDirections_[i] * viewRadius;
+}
+
 void EnemySightCone::BuildFan() {
     if (!visionMesh || meshSteps <= 0) return;
-    const glm::vec3 origin = transform().position();
-    for (int i = 0; i <= meshSteps; ++i) {
-        const glm::vec3 direction =
-            DirFromAngle(-viewAngle / 2.f + static_cast<float>(i) * viewAngle / static_cast<float>(meshSteps), true);
-        engine::RaycastHit hit;
-        worldPoints[i] = engine::Physics::SphereCast(origin, kCastRadius, direction, hit, viewRadius, obstacleMask,
-                                                     engine::QueryTriggers::Collide)
-                             ? hit.point
-                             : origin + direction * viewRadius;
-    }
+    CastRays();
     meshVerts.clear();
     meshTris.clear();
     meshVerts.push_back(glm::vec3(0.f));

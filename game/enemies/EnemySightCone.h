@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 class Collider;
@@ -22,6 +23,9 @@ namespace game {
 
 class EnemySightCone : public engine::Component {
 public:
+    // Radius of the sphere swept by detection and by every ray of the fan.
+    static constexpr float castRadius = 0.2f;
+
     engine::MeshRenderer* enemyConeRenderer = nullptr;  // authored; the enemy tints its material
     float viewRadius = 10.f;
     float detectHeight = 1.5f;
@@ -48,6 +52,11 @@ public:
     // The horizontal direction `angle` degrees from +Z (from the object's
     // facing when global).
     glm::vec3 DirFromAngle(float angle, bool global) const;
+    // The world direction of the fan's ray i (0 to meshSteps), from the left edge.
+    glm::vec3 RayDirection(int i) const;
+    // Sets worldPoints to where each ray of the fan stops from the current
+    // pose: the first obstacle it strikes, else the full radius.
+    void CastRays();
     const std::vector<engine::Transform*>& VisibleTargets() const { return visibleTargets; }
     int VisibleCount() const { return visibleCount; }
 
@@ -58,6 +67,8 @@ private:
     void ClearFan();
     void BuildFan();
     std::vector<engine::Collider*> detected_;
+    std::vector<glm::vec3> rayDirections_;
+    std::vector<engine::RaycastHit> rayHits_;
 };
 
 }  // namespace game
