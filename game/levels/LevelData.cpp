@@ -2,6 +2,11 @@
 
 namespace game {
 
+void LevelData::RebuildAllGraph() {
+    RebuildLinks(allWaypointGraph);
+    allWaypointIndex = WaypointGraphIndex(allWaypointGraph);
+}
+
 void LevelData::OnLoaded() {
     RebuildAllGraph();
     for (StageData& stage : StagesData) stage.RebuildGraph();

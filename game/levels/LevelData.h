@@ -8,6 +8,7 @@
 
 #include "game/economy/GiftItem.h"
 #include "game/levels/StageData.h"
+#include "game/levels/WaypointGraphIndex.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ struct LevelData {
     std::vector<StageData> StagesData;
     std::vector<glm::vec3> allWakeAblePoints;
     WaypointGraph allWaypointGraph;
+    // The level graph in the flat form path searches read; derived from
+    // allWaypointGraph by RebuildAllGraph and never stored.
+    WaypointGraphIndex allWaypointIndex;
     glm::vec4 Sky_And_Fog_Color{0.f};
     glm::vec4 Dark_Fog_Color{0.f};
     std::string bottom_fog_Template;  // empty for none
@@ -23,7 +27,8 @@ struct LevelData {
     std::string levelMusic;
     std::vector<GiftItem> GiftItems;
 
-    void RebuildAllGraph() { RebuildLinks(allWaypointGraph); }
+    // Rebuilds the level graph's links and its index; call after changing the graph.
+    void RebuildAllGraph();
     // What loading a record does: the level graph, then each stage's graph.
     void OnLoaded();
 };
