@@ -2,14 +2,10 @@
 
 namespace game {
 
-void LevelData::RebuildAllGraph() {
-    RebuildLinks(allWaypointGraph);
-    allWaypointIndex = WaypointGraphIndex(allWaypointGraph);
-}
-
 void LevelData::OnLoaded() {
     RebuildAllGraph();
     for (StageData& stage : StagesData) stage.RebuildGraph();
+    allWaypointIndex = WaypointGraphIndex(allWaypointGraph);
 }
 
 }  // namespace game

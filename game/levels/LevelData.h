@@ -18,7 +18,7 @@ struct LevelData {
     std::vector<glm::vec3> allWakeAblePoints;
     WaypointGraph allWaypointGraph;
     // The level graph in the flat form path searches read; derived from
-    // allWaypointGraph by RebuildAllGraph and never stored.
+    // allWaypointGraph on load (OnLoaded) and never stored.
     WaypointGraphIndex allWaypointIndex;
     glm::vec4 Sky_And_Fog_Color{0.f};
     glm::vec4 Dark_Fog_Color{0.f};
@@ -27,9 +27,10 @@ struct LevelData {
     std::string levelMusic;
     std::vector<GiftItem> GiftItems;
 
-    // Rebuilds the level graph's links and its index; call after changing the graph.
-    void RebuildAllGraph();
-    // What loading a record does: the level graph, then each stage's graph.
+    void RebuildAllGraph() { RebuildLinks(allWaypointGraph); }
+    // What loading a record does: the links of the level graph and of each
+    // stage's graph, then the level graph's index. The generator, which never
+    // searches, rebuilds links only.
     void OnLoaded();
 };
 

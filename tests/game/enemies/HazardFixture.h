@@ -68,7 +68,6 @@ inline game::LevelData SampleLevelWithGraph(int stages) {
     };
     level.StagesData[0].waypointGraph = copy();
     level.allWaypointGraph = copy();
-    level.RebuildAllGraph();
     return level;
 }
 

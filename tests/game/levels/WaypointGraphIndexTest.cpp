@@ -55,17 +55,14 @@ TEST(WaypointGraphIndexTest, NodesAtOnePointShareAPositionFoundOnlyExactly) {
     EXPECT_EQ(index.FindPosition({9, 0, 9}), -1);
 }
 
-TEST(WaypointGraphIndexTest, LoadingAndRebuildingTheLevelGraphIndexIt) {
+TEST(WaypointGraphIndexTest, LoadingALevelIndexesItsGraph) {
     game::LevelData level;
     level.allWaypointGraph = {std::make_shared<game::WaypointNode>(), std::make_shared<game::WaypointNode>()};
     level.allWaypointGraph[1]->position = {0, 0, 2};
     level.allWaypointGraph[0]->connectedIndices = {1};
     level.OnLoaded();
     EXPECT_EQ(Edges(level.allWaypointIndex, 0), (std::vector<std::pair<int32_t, float>>{{1, 2.f}}));
-
-    level.allWaypointGraph[1]->connectedIndices = {0};
-    level.RebuildAllGraph();
-    EXPECT_EQ(Edges(level.allWaypointIndex, 1), (std::vector<std::pair<int32_t, float>>{{0, 2.f}}));
+    EXPECT_TRUE(level.allWaypointIndex.edges(1).empty());
 }
 
 }  // namespace
