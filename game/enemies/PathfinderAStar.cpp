@@ -74,9 +74,11 @@ struct Search {
 
 // The open set's order: lowest f first, then the earliest entry, which is the
 // node a front-to-back scan of the set for a strictly lower f would pick.
-bool After(const Search::Open& a, const Search::Open& b) {
-    return a.f > b.f || (a.f == b.f && a.openedAt > b.openedAt);
-}
+struct After {
+    bool operator()(const Search::Open& a, const Search::Open& b) const {
+        return a.f > b.f || (a.f == b.f && a.openedAt > b.openedAt);
+    }
+};
 
 thread_local Search tSearch;
 
@@ -110,7 +112,7 @@ std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraphIndex* gr
 
     std::vector<glm::vec3> path;
     while (!search.heap.empty()) {
-        std::pop_heap(search.heap.begin(), search.heap.end(), After);
+        std::pop_heap(search.heap.begin(), search.heap.end(), After{});
         const Search::Open top = search.heap.back();
         search.heap.pop_back();
         Search::NodeState& current = search.nodes[static_cast<size_t>(top.node)];
@@ -143,7 +145,7 @@ std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraphIndex* gr
                     next.openedAt = opened++;
                 }
                 search.heap.push_back({next.f, next.openedAt, edge.to});
-                std::push_heap(search.heap.begin(), search.heap.end(), After);
+                std::push_heap(search.heap.begin(), search.heap.end(), After{});
             }
         }
     }

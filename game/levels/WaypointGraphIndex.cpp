@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 // Exact order of points; -0 and +0 count as one point.
-bool ExactLess(glm::vec3 a, glm::vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
+struct ExactLess {
+    bool operator()(glm::vec3 a, glm::vec3 b) const { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
+};
 
 }  // namespace
 
@@ -34,17 +36,17 @@ WaypointGraphIndex::WaypointGraphIndex(const WaypointGraph& graph) {
     }
 
     sortedPositions_ = positions_;
-    std::sort(sortedPositions_.begin(), sortedPositions_.end(), ExactLess);
+    std::sort(sortedPositions_.begin(), sortedPositions_.end(), ExactLess{});
     sortedPositions_.erase(std::unique(sortedPositions_.begin(), sortedPositions_.end(),
-                                       [](glm::vec3 a, glm::vec3 b) { return !ExactLess(a, b) && !ExactLess(b, a); }),
+                                       [](glm::vec3 a, glm::vec3 b) { return !ExactLess{}(a, b) && !ExactLess{}(b, a); }),
                            sortedPositions_.end());
     positionIds_.reserve(positions_.size());
     for (glm::vec3 p : positions_) positionIds_.push_back(FindPosition(p));
 }
 
 int32_t WaypointGraphIndex::FindPosition(glm::vec3 point) const {
-    auto it = std::lower_bound(sortedPositions_.begin(), sortedPositions_.end(), point, ExactLess);
-    if (it == sortedPositions_.end() || ExactLess(point, *it)) return -1;
+    auto it = std::lower_bound(sortedPositions_.begin(), sortedPositions_.end(), point, ExactLess{});
+    if (it == sortedPositions_.end() || ExactLess{}(point, *it)) return -1;
     return static_cast<int32_t>(it - sortedPositions_.begin());
 }
 
