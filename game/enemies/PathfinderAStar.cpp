@@ -66,7 +66,7 @@ struct Search {
         if (s.generation != generation) s = {generation, false, 0, PathfinderAStar::kNoNode, kInfinity, kInfinity};
         return s;
     }
-    void Clear() {
+    void End() {
         for (int32_t id : penalised) penalties[static_cast<size_t>(id)] = 0;
         penalised.clear();
     }
@@ -118,10 +118,10 @@ std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraphIndex* gr
         Search::NodeState& current = search.nodes[static_cast<size_t>(top.node)];
         if (!current.open || current.openedAt != top.openedAt || current.f != top.f) continue;
         if (top.node == endNode) {
+            // The chain ends at the start node: the only reached node that no step led to.
             search.route.clear();
             for (int32_t n = endNode; n != kNoNode; n = search.nodes[static_cast<size_t>(n)].cameFrom)
                 search.route.push_back(n);
-            if (search.route.back() != startNode) search.route.push_back(startNode);
             path.reserve(search.route.size() + 2);
             path.push_back(start);
             for (auto it = search.route.rbegin(); it != search.route.rend(); ++it)
@@ -149,7 +149,7 @@ std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraphIndex* gr
             }
         }
     }
-    search.Clear();
+    search.End();
     if (path.empty()) return {start, goal};
     return path;
 }
