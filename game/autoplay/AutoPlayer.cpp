@@ -49,6 +49,9 @@ bool OnScreen(glm::vec2 p) {
 
 bool Showing(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
+// The names of every button the player presses.
+constexpr std::string_view kButtonNames[] = {"error_btn", "continue_btn", "retry_LoseUI_btn", "saveMe_lifeBtn"};
+
 }  // namespace
 
 void AutoPlayer::Awake() { engine::GameObject::DontDestroyOnLoad(&gameObject()); }
@@ -65,21 +68,40 @@ bool AutoPlayer::RunGesture() {
     return true;
 }
 
-bool AutoPlayer::PressButton(std::string_view name) {
+engine::Button* AutoPlayer::FindButton(std::string_view name) {
     engine::Scene* scene = engine::Scene::Active();
-    if (!scene) return false;
-    for (engine::Button* button : scene->FindObjectsOfType<engine::Button>()) {
-        if (button->gameObject().name() != name || !button->interactable()) continue;
-        engine::Canvas::UpdateAllLayouts(*scene);
-        const glm::vec2 centre = ScreenCentre(button->gameObject());
-        if (!OnScreen(centre)) return false;
-        // Press and release: the input spreads them over two frames.
-        engine::Input::InjectPointerDown(kPointer, centre);
-        engine::Input::InjectPointerUp(kPointer, centre);
-        Wait(3);
-        return true;
+    const UIManager* ui = UIManager::Instance;
+    if (!scene || !ui) return nullptr;
+    Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(),
+                  (Showing(ui->WinUI) ? 1u : 0u) | (Showing(ui->LoseUI) ? 2u : 0u) | (Showing(ui->GameUI) ? 4u : 0u) |
+                      (Showing(ui->error_GO) ? 8u : 0u)};
+    if (screen != buttonsScreen_) {
+        buttonsScreen_ = screen;
+        buttons_.clear();
+        for (engine::Button* button : scene->FindObjectsOfType<engine::Button>(true))
+            if (std::find(std::begin(kButtonNames), std::end(kButtonNames), button->gameObject().name()) !=
+                std::end(kButtonNames))
+                buttons_.emplace_back(button);
     }
-    return false;
+    for (const auto& ref : buttons_) {
+        engine::Button* button = ref.get();
+        if (button && button->isActiveAndEnabled() && button->gameObject().name() == name && button->interactable())
+            return button;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::PressButton(std::string_view name) {
+    engine::Button* button = FindButton(name);
+    if (!button) return false;
+    engine::Canvas::UpdateAllLayouts(*engine::Scene::Active());
+    const glm::vec2 centre = ScreenCentre(button->gameObject());
+    if (!OnScreen(centre)) return false;
+    // Press and release: the input spreads them over two frames.
+    engine::Input::InjectPointerDown(kPointer, centre);
+    engine::Input::InjectPointerUp(kPointer, centre);
+    Wait(3);
+    return true;
 }
 
 void AutoPlayer::Aim(glm::vec3 direction) {
@@ -120,11 +142,7 @@ void AutoPlayer::Play() {
                         : Showing(ui->WinUI)  ? "continue_btn"
                         : Showing(ui->LoseUI) ? "retry_LoseUI_btn"
                                               : nullptr;
-    engine::Scene* scene = engine::Scene::Active();
-    bool offer = false;
-    if (!leave && scene)
-        for (engine::Button* button : scene->FindObjectsOfType<engine::Button>())
-            if (button->gameObject().name() == "saveMe_lifeBtn" && button->interactable()) offer = true;
+    const bool offer = !leave && FindButton("saveMe_lifeBtn");
     if (leave || offer) {
         if (screenSince_ < 0.f) screenSince_ = now;
         if (now - screenSince_ >= (leave ? kReadScreen : kReadOffer) && PressButton(leave ? leave : "saveMe_lifeBtn"))

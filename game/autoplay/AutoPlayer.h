@@ -18,11 +18,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/autoplay/AimPlanner.h"
 #include "game/autoplay/MatchObserver.h"
 #include "game/autoplay/MatchResult.h"
 
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
 namespace game {
+
+class UIManager;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -44,11 +52,26 @@ private:
     using Step = std::function<void()>;
     // Runs one queued step per frame; true while a gesture is under way.
     bool RunGesture();
+    // The first active, interactable button of this name, or null.
+    engine::Button* FindButton(std::string_view name);
     // Presses the active, interactable button of this name; false when there is none.
     bool PressButton(std::string_view name);
     void Aim(glm::vec3 direction);
     void Play();
     void Wait(int frames);
+
+    // The scene's buttons that the player presses (shown or not), in scene
+    // order, looked up again only when the screen changes: another interface
+    // manager (a scene load), another menu on top, an end screen or the
+    // match display shown or hidden.
+    struct Screen {
+        engine::Ref<const UIManager> ui;
+        const engine::GameObject* topMenu = nullptr;
+        unsigned showing = 0;
+        bool operator==(const Screen&) const = default;
+    };
+    Screen buttonsScreen_;
+    std::vector<engine::Ref<engine::Button>> buttons_;
 
     std::deque<Step> steps_;
     MatchObserver observer_;

@@ -322,7 +322,7 @@ void EnemyCreature::PlanEmergencyRun() {
             otherPaths.push_back(path.back());
         }
     }
-    const WaypointGraph* graph = level && level->myLevelData ? &level->myLevelData->allWaypointGraph : nullptr;
+    const WaypointGraphIndex* graph = level && level->myLevelData ? &level->myLevelData->allWaypointIndex : nullptr;
     searchingPath = PathfinderAStar::GetFullPath(graph, position, goal, &otherPaths, nullptr);
 
     if (myStage && myStage->IsActive) {

@@ -32,7 +32,7 @@ std::vector<glm::vec3> HostageNPC::PlanEscape() const {
     if (!first || first->doorsInGame.empty() || !first->doorsInGame.front()) return {};
     const DoorTemp& entry = *first->doorsInGame.front();
     const glm::vec3 goal = entry._PlayerPlacement ? entry._PlayerPlacement->position() : entry.transform().position();
-    return PathfinderAStar::GetFullPath(&level->myLevelData->allWaypointGraph, transform().position(), goal, nullptr,
+    return PathfinderAStar::GetFullPath(&level->myLevelData->allWaypointIndex, transform().position(), goal, nullptr,
                                         first->myStageData);
 }
 

@@ -1,10 +1,7 @@
 #include "game/enemies/PathfinderAStar.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
-#include <map>
-#include <tuple>
 
 namespace game {
 
@@ -17,124 +14,169 @@ bool SamePoint(glm::vec3 a, glm::vec3 b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-// Avoided points match node positions exactly, component by component.
-struct ExactLess {
-    bool operator()(glm::vec3 a, glm::vec3 b) const { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
+bool OnGraph(const WaypointGraph& graph, glm::vec3 point) {
+    for (const auto& node : graph)
+        if (node && SamePoint(node->position, point)) return true;
+    return false;
+}
+
+void AppendDistinct(std::vector<glm::vec3>& kept, glm::vec3 point) {
+    if (kept.empty() || glm::distance(point, kept.back()) > 0.001f) kept.push_back(point);
+}
+
+// The working state of one search, kept between searches on a thread so that
+// a search allocates nothing once the buffers have grown to the graph.
+// A node's entry counts only when its generation is the current search's.
+struct Search {
+    struct NodeState {
+        uint32_t generation = 0;
+        bool open = false;
+        uint32_t openedAt = 0;  // order of entry into the open set
+        int32_t cameFrom = PathfinderAStar::kNoNode;
+        float g = kInfinity;
+        float f = kInfinity;
+    };
+    // An open-set entry; stale once its node left the set, re-entered it, or
+    // got a lower f.
+    struct Open {
+        float f;
+        uint32_t openedAt;
+        int32_t node;
+    };
+
+    std::vector<NodeState> nodes;
+    std::vector<Open> heap;
+    std::vector<int32_t> penalties;  // per position number: avoided points there
+    std::vector<int32_t> penalised;  // position numbers with a count, to clear after
+    std::vector<int32_t> route;
+    uint32_t generation = 0;
+
+    void Begin(const WaypointGraphIndex& graph) {
+        if (nodes.size() < static_cast<size_t>(graph.size())) nodes.resize(static_cast<size_t>(graph.size()));
+        if (penalties.size() < static_cast<size_t>(graph.positionCount()))
+            penalties.resize(static_cast<size_t>(graph.positionCount()), 0);
+        if (++generation == 0) {
+            for (NodeState& s : nodes) s.generation = 0;
+            generation = 1;
+        }
+        heap.clear();
+    }
+    NodeState& State(int32_t node) {
+        NodeState& s = nodes[static_cast<size_t>(node)];
+        if (s.generation != generation) s = {generation, false, 0, PathfinderAStar::kNoNode, kInfinity, kInfinity};
+        return s;
+    }
+    void End() {
+        for (int32_t id : penalised) penalties[static_cast<size_t>(id)] = 0;
+        penalised.clear();
+    }
 };
 
-PathfinderAStar::Node FindExact(const WaypointGraph& graph, glm::vec3 point) {
-    for (const auto& node : graph)
-        if (node && SamePoint(node->position, point)) return node.get();
-    return nullptr;
-}
+// The open set's order: lowest f first, then the earliest entry, which is the
+// node a front-to-back scan of the set for a strictly lower f would pick.
+struct After {
+    bool operator()(const Search::Open& a, const Search::Open& b) const {
+        return a.f > b.f || (a.f == b.f && a.openedAt > b.openedAt);
+    }
+};
+
+thread_local Search tSearch;
 
 }  // namespace
 
-std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraph* graph, glm::vec3 start, glm::vec3 goal,
+std::vector<glm::vec3> PathfinderAStar::GetFullPath(const WaypointGraphIndex* graph, glm::vec3 start, glm::vec3 goal,
                                                     const std::vector<glm::vec3>* otherPaths,
                                                     const StageData* stageDataGoal) {
     if (!graph || graph->empty()) return {};
-    Node startNode = FindExact(*graph, start);
-    if (!startNode) startNode = FindClosestNode(*graph, start, nullptr);
-    Node endNode = FindExact(*graph, goal);
-    if (!endNode) endNode = FindClosestNode(*graph, goal, stageDataGoal);
-    if (!startNode || !endNode) return {};
+    const int32_t startNode = FindEndNode(*graph, start, nullptr);
+    const int32_t endNode = FindEndNode(*graph, goal, stageDataGoal);
+    if (startNode == kNoNode || endNode == kNoNode) return {};
     if (startNode == endNode) return {start, goal};
 
-    std::map<glm::vec3, int, ExactLess> nodePositions;
-    for (const auto& node : *graph)
-        if (node) nodePositions.emplace(node->position, 0);
+    Search& search = tSearch;
+    search.Begin(*graph);
     if (otherPaths)
         for (glm::vec3 point : *otherPaths)
-            if (auto it = nodePositions.find(point); it != nodePositions.end()) ++it->second;
+            if (const int32_t id = graph->FindPosition(point); id >= 0 && search.penalties[static_cast<size_t>(id)]++ == 0)
+                search.penalised.push_back(id);
+    const bool avoiding = !search.penalised.empty();
 
-    ScoreMap g, f;
-    for (const auto& node : *graph) {
-        if (!node) continue;
-        g[node.get()] = kInfinity;
-        f[node.get()] = kInfinity;
-    }
-    CameFromMap cameFrom;
-    g[startNode] = 0.f;
-    f[startNode] = Heuristic(startNode->position, endNode->position);
-    std::vector<Node> openSet{startNode};
+    const glm::vec3 endPosition = graph->position(endNode);
+    uint32_t opened = 0;
+    Search::NodeState& first = search.State(startNode);
+    first.g = 0.f;
+    first.f = Heuristic(graph->position(startNode), endPosition);
+    first.open = true;
+    first.openedAt = opened++;
+    search.heap.push_back({first.f, first.openedAt, startNode});
 
-    while (!openSet.empty()) {
-        Node current = GetLowest(openSet, f);
-        if (current == endNode) {
-            std::vector<glm::vec3> path{start};
-            for (glm::vec3 p : ReconstructPath(cameFrom, startNode, endNode)) path.push_back(p);
-            path.push_back(goal);
-            return RemoveConsecutiveDuplicates(path);
+    std::vector<glm::vec3> path;
+    while (!search.heap.empty()) {
+        std::pop_heap(search.heap.begin(), search.heap.end(), After{});
+        const Search::Open top = search.heap.back();
+        search.heap.pop_back();
+        Search::NodeState& current = search.nodes[static_cast<size_t>(top.node)];
+        if (!current.open || current.openedAt != top.openedAt || current.f != top.f) continue;
+        if (top.node == endNode) {
+            // The chain ends at the start node: the only reached node that no step led to.
+            search.route.clear();
+            for (int32_t n = endNode; n != kNoNode; n = search.nodes[static_cast<size_t>(n)].cameFrom)
+                search.route.push_back(n);
+            path.reserve(search.route.size() + 2);
+            path.push_back(start);
+            for (auto it = search.route.rbegin(); it != search.route.rend(); ++it)
+                AppendDistinct(path, graph->position(*it));
+            AppendDistinct(path, goal);
+            break;
         }
-        openSet.erase(std::find(openSet.begin(), openSet.end(), current));
-        for (const WaypointNode* neighbour : current->connectedPoints) {
-            if (!neighbour) continue;
-            auto gn = g.find(neighbour);
-            if (gn == g.end()) continue;  // a node of another graph
-            const float tentative = g[current] + glm::distance(current->position, neighbour->position) +
-                                    kAvoidPenalty * static_cast<float>(nodePositions[neighbour->position]);
-            if (tentative < gn->second) {
-                cameFrom[neighbour] = current;
-                gn->second = tentative;
-                f[neighbour] = tentative + Heuristic(neighbour->position, endNode->position);
-                if (std::find(openSet.begin(), openSet.end(), neighbour) == openSet.end())
-                    openSet.push_back(neighbour);
+        current.open = false;
+        for (const WaypointGraphIndex::Edge& edge : graph->edges(top.node)) {
+            float tentative = current.g + edge.length;
+            if (avoiding)
+                tentative += kAvoidPenalty *
+                             static_cast<float>(search.penalties[static_cast<size_t>(graph->positionOf(edge.to))]);
+            Search::NodeState& next = search.State(edge.to);
+            if (tentative < next.g) {
+                next.cameFrom = top.node;
+                next.g = tentative;
+                next.f = tentative + Heuristic(graph->position(edge.to), endPosition);
+                if (!next.open) {
+                    next.open = true;
+                    next.openedAt = opened++;
+                }
+                search.heap.push_back({next.f, next.openedAt, edge.to});
+                std::push_heap(search.heap.begin(), search.heap.end(), After{});
             }
         }
     }
-    return {start, goal};
+    search.End();
+    if (path.empty()) return {start, goal};
+    return path;
 }
 
-PathfinderAStar::Node PathfinderAStar::FindClosestNode(const WaypointGraph& graph, glm::vec3 point,
-                                                       const StageData* stageData) {
-    Node best = nullptr;
+int32_t PathfinderAStar::FindEndNode(const WaypointGraphIndex& graph, glm::vec3 point, const StageData* stageData) {
+    int32_t best = kNoNode;
     float bestDistance = kInfinity;
-    for (const auto& node : graph) {
-        if (!node) continue;
-        if (stageData && !FindExact(stageData->waypointGraph, node->position)) continue;
-        const glm::vec3 d = node->position - point;
+    const auto positions = graph.positions();
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const glm::vec3 d = positions[i] - point;
         const float distance = glm::dot(d, d);
-        if (!best || distance < bestDistance) {
-            best = node.get();
-            bestDistance = distance;
-        }
+        if (distance < 1e-10f) return static_cast<int32_t>(i);
+        if (best != kNoNode && !(distance < bestDistance)) continue;
+        if (stageData && !OnGraph(stageData->waypointGraph, positions[i])) continue;
+        best = static_cast<int32_t>(i);
+        bestDistance = distance;
     }
     return best;
 }
 
 float PathfinderAStar::Heuristic(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b); }
 
-PathfinderAStar::Node PathfinderAStar::GetLowest(const std::vector<Node>& openSet, const ScoreMap& fScore) {
-    Node lowest = nullptr;
-    float lowestScore = kInfinity;
-    for (Node node : openSet) {
-        auto it = fScore.find(node);
-        const float score = it == fScore.end() ? kInfinity : it->second;
-        if (!lowest || score < lowestScore) {
-            lowest = node;
-            lowestScore = score;
-        }
-    }
-    return lowest;
-}
-
-std::vector<glm::vec3> PathfinderAStar::ReconstructPath(const CameFromMap& cameFrom, Node startNode, Node endNode) {
-    std::deque<Node> nodes{endNode};
-    for (auto it = cameFrom.find(nodes.front()); it != cameFrom.end(); it = cameFrom.find(nodes.front()))
-        nodes.push_front(it->second);
-    if (nodes.front() != startNode) nodes.push_front(startNode);
-    std::vector<glm::vec3> points;
-    points.reserve(nodes.size());
-    for (Node node : nodes) points.push_back(node->position);
-    return points;
-}
-
 std::vector<glm::vec3> PathfinderAStar::RemoveConsecutiveDuplicates(const std::vector<glm::vec3>& points) {
     if (points.size() <= 1) return points;
-    std::vector<glm::vec3> kept{points.front()};
-    for (size_t i = 1; i < points.size(); ++i)
-        if (glm::distance(points[i], kept.back()) > 0.001f) kept.push_back(points[i]);
+    std::vector<glm::vec3> kept;
+    kept.reserve(points.size());
+    for (glm::vec3 p : points) AppendDistinct(kept, p);
     return kept;
 }
 

@@ -5,6 +5,7 @@ namespace game {
 void LevelData::OnLoaded() {
     RebuildAllGraph();
     for (StageData& stage : StagesData) stage.RebuildGraph();
+    allWaypointIndex = WaypointGraphIndex(allWaypointGraph);
 }
 
 }  // namespace game

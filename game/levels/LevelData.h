@@ -8,6 +8,7 @@
 
 #include "game/economy/GiftItem.h"
 #include "game/levels/StageData.h"
+#include "game/levels/WaypointGraphIndex.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ struct LevelData {
     std::vector<StageData> StagesData;
     std::vector<glm::vec3> allWakeAblePoints;
     WaypointGraph allWaypointGraph;
+    // The level graph in the flat form path searches read; derived from
+    // allWaypointGraph on load (OnLoaded) and never stored.
+    WaypointGraphIndex allWaypointIndex;
     glm::vec4 Sky_And_Fog_Color{0.f};
     glm::vec4 Dark_Fog_Color{0.f};
     std::string bottom_fog_Template;  // empty for none
@@ -24,7 +28,9 @@ struct LevelData {
     std::vector<GiftItem> GiftItems;
 
     void RebuildAllGraph() { RebuildLinks(allWaypointGraph); }
-    // What loading a record does: the level graph, then each stage's graph.
+    // What loading a record does: the links of the level graph and of each
+    // stage's graph, then the level graph's index. The generator, which never
+    // searches, rebuilds links only.
     void OnLoaded();
 };
 

@@ -77,7 +77,7 @@ void EnemyFixture::LevelGraph(const std::vector<glm::vec3>& nodes, const std::ve
         levelData.allWaypointGraph[a]->connectedIndices.push_back(b);
         levelData.allWaypointGraph[b]->connectedIndices.push_back(a);
     }
-    levelData.RebuildAllGraph();
+    levelData.OnLoaded();
 }
 
 GameObject& EnemyFixture::Wall(glm::vec3 position, glm::vec3 size, const char* tag) {
