@@ -62,7 +62,7 @@ private:
 
     // The scene's buttons that the player presses (shown or not), in scene
     // order, looked up again only when the screen changes: another interface
-    // manager (a scene load), another menu on top, an end screen or the
+    // manager (a scene load), another menu on top, a message, an end screen or the
     // match display shown or hidden.
     struct Screen {
         engine::Ref<const UIManager> ui;
