@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWall = 8, kEnemy = 9, kRagdoll = 10;
+constexpr int kEnemy = 9, kRagdoll = 10;
 constexpr int kEnemies = 1 << kEnemy, kCharacters = kEnemies | (1 << kRagdoll);
 
 // Along +x from the origin: Head, a kinematic ragdoll bone (0.75..1.25), A
