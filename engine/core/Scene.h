@@ -95,9 +95,6 @@ public:
 
     // Calls a lifecycle hook; an exception is logged and does not stop the frame.
     void Invoke(Component& component, void (Component::*hook)(), const char* hookName);
-    // Marks the component enabled, lines it up for its Start if it has had
-    // none, and calls its OnEnable.
-    void Enable(Component& component);
 
     // --- frame phases, public for harnesses that step a frame by hand.
     // Starts, in creation order, the components enabled since the last pass
@@ -118,6 +115,9 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void MarkDestroying(GameObject& object);
+    // Marks the component enabled, lines it up for its Start if it has had
+    // none, and calls its OnEnable.
+    void Enable(Component& component);
     void QueueStart(Component& component);
     // Drops a component that is being deleted from the pending lists.
     void Forget(Component& component);

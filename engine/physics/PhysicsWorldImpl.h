@@ -47,7 +47,7 @@ struct PhysicsWorld::Impl {
     };
 
     // A collider with its own collision object, with the transform stamp
-    // last taken in; kept side by side so the scan before each query is cheap.
+    // last taken in; kept side by side so the walk before each step is cheap.
     struct OwnObject {
         Collider* collider;
         const Transform* transform;
