@@ -20,8 +20,7 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (value && !enableCalled_) {
-        enableCalled_ = true;
-        scene().Invoke(*this, &Component::OnEnable, "OnEnable");
+        scene().Enable(*this);
     } else if (!value && enableCalled_) {
         enableCalled_ = false;
         scene().Invoke(*this, &Component::OnDisable, "OnDisable");

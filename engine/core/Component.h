@@ -75,8 +75,10 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    bool queuedForStart_ = false;  // in the scene's list of components waiting for Start
     int sequenceCount_ = 0;
     size_t sceneSlot_ = SIZE_MAX;
+    uint64_t startOrder_ = 0;  // creation order in the scene, the order of the Start calls
 };
 
 }  // namespace engine

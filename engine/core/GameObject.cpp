@@ -69,10 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!activeInHierarchy_) return;
     c.awoken_ = true;
     scene_->Invoke(c, &Component::Awake, "Awake");
-    if (c.enabled_ && activeInHierarchy_ && !c.enableCalled_ && c.alive()) {
-        c.enableCalled_ = true;
-        scene_->Invoke(c, &Component::OnEnable, "OnEnable");
-    }
+    if (c.enabled_ && activeInHierarchy_ && !c.enableCalled_ && c.alive()) scene_->Enable(c);
 }
 
 void GameObject::OnParentChanged(bool wasActive) {
@@ -94,10 +91,7 @@ void GameObject::RefreshActive() {
                 c.awoken_ = true;
                 scene_->Invoke(c, &Component::Awake, "Awake");
             }
-            if (c.enabled_ && !c.enableCalled_ && activeInHierarchy_ && c.alive()) {
-                c.enableCalled_ = true;
-                scene_->Invoke(c, &Component::OnEnable, "OnEnable");
-            }
+            if (c.enabled_ && !c.enableCalled_ && activeInHierarchy_ && c.alive()) scene_->Enable(c);
         } else {
             if (activeInHierarchy_) break;  // a hook activated it again
             if (c.enableCalled_) {

@@ -56,7 +56,25 @@ void Scene::Register(GameObject& object, std::unique_ptr<GameObject> owned) {
 void Scene::Register(Component& component) {
     component.sceneSlot_ = components_.size();
     components_.push_back(&component);
-    pendingStart_.push_back(&component);
+    component.startOrder_ = nextStartOrder_++;
+}
+
+void Scene::Enable(Component& component) {
+    component.enableCalled_ = true;
+    QueueStart(component);
+    Invoke(component, &Component::OnEnable, "OnEnable");
+}
+
+void Scene::QueueStart(Component& component) {
+    if (component.started_ || component.queuedForStart_) return;
+    component.queuedForStart_ = true;
+    const uint64_t order = component.startOrder_;
+    // Had it waited in the list the pass started with, the pass would reach it.
+    bool joinsPass = runningStarts_ && order < startLimit_ && order > starting_[startCursor_].order;
+    std::vector<PendingStart>& list = joinsPass ? starting_ : pendingStart_;
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](uint64_t o, const PendingStart& p) { return o < p.order; });
+    list.insert(at, {order, &component});
 }
 
 void Scene::Invoke(Component& component, void (Component::*hook)(), const char* hookName) {
@@ -90,21 +108,21 @@ void Scene::Frame(float realDelta) {
 
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> waiting;
-    // Starts may add components; those join the next pass.
-    std::vector<Component*> batch;
-    batch.swap(pendingStart_);
-    for (Component* c : batch) {
-        if (!c || c->destroyed_) continue;
-        if (c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            waiting.push_back(c);
-            continue;
-        }
+    starting_.swap(pendingStart_);
+    startLimit_ = nextStartOrder_;
+    runningStarts_ = true;
+    // By index: a Start may line up more components after the one starting.
+    for (startCursor_ = 0; startCursor_ < starting_.size(); ++startCursor_) {
+        Component* c = starting_[startCursor_].component;
+        if (!c) continue;
+        c->queuedForStart_ = false;
+        // One disabled since it was listed is listed again when next enabled.
+        if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         Invoke(*c, &Component::Start, "Start");
     }
-    pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+    runningStarts_ = false;
+    starting_.clear();
 }
 
 void Scene::RunFixedUpdate() {
@@ -232,7 +250,13 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::Forget(Component& component) {
-    if (!component.started_) std::erase(pendingStart_, &component);
+    if (component.queuedForStart_) {
+        component.queuedForStart_ = false;
+        std::erase_if(pendingStart_, [&](const PendingStart& p) { return p.component == &component; });
+        // The running pass keeps its indices.
+        for (PendingStart& p : starting_)
+            if (p.component == &component) p.component = nullptr;
+    }
     std::erase(pendingComponentDestroy_, &component);
 }
 
@@ -282,7 +306,6 @@ void Scene::Compact() {
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
-    std::erase_if(pendingStart_, [](Component* c) { return !c || c->destroyed_; });
 }
 
 }  // namespace engine

@@ -96,7 +96,11 @@ public:
     // Calls a lifecycle hook; an exception is logged and does not stop the frame.
     void Invoke(Component& component, void (Component::*hook)(), const char* hookName);
 
-    // --- frame phases, public for harnesses that step a frame by hand
+    // --- frame phases, public for harnesses that step a frame by hand.
+    // Starts, in creation order, the components enabled since the last pass
+    // that are still active and enabled; one that a Start enables joins the
+    // pass if it was created before the pass and comes after the one starting.
+    // Never called from a hook.
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
@@ -111,6 +115,10 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void MarkDestroying(GameObject& object);
+    // Marks the component enabled, lines it up for its Start if it has had
+    // none, and calls its OnEnable.
+    void Enable(Component& component);
+    void QueueStart(Component& component);
     // Drops a component that is being deleted from the pending lists.
     void Forget(Component& component);
     void Compact();
@@ -119,7 +127,18 @@ private:
     bool simulated_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> pendingStart_;
+    // Components waiting for Start, by startOrder; only enabled ones are
+    // listed, so the inactive never-started ones (pooled objects) cost nothing.
+    struct PendingStart {
+        uint64_t order;
+        Component* component;  // null once destroyed during the pass
+    };
+    std::vector<PendingStart> pendingStart_;
+    std::vector<PendingStart> starting_;  // the running pass
+    size_t startCursor_ = 0;              // index in starting_ of the one starting
+    uint64_t startLimit_ = 0;             // components made from here on wait for the next pass
+    bool runningStarts_ = false;
+    uint64_t nextStartOrder_ = 0;
     // Marked by Destroy; removed from these lists if destroyed earlier by other means.
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

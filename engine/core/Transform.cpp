@@ -4,11 +4,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformJournal.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
 namespace {
 uint64_t g_stampCounter = 0;
+}
+
+Transform::~Transform() {
+    if (journal_) journal_->Drop(*this);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
@@ -195,6 +200,7 @@ Transform& Transform::root() {
 void Transform::MarkDirty() {
     dirty_ = true;
     stamp_ = ++g_stampCounter;
+    if (journal_) journal_->List(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a GameObject, local to its parent.
 // World values are cached and recomputed after a change of this transform or
 // of any ancestor.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -10,10 +11,12 @@
 namespace engine {
 
 class GameObject;
+class TransformJournal;
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -81,6 +84,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformJournal;
     void MarkDirty();
     void DetachFromParent();
 
@@ -93,6 +97,9 @@ private:
     mutable glm::mat4 world_{1.f};
     mutable bool dirty_ = true;
     uint64_t stamp_ = 0;
+    TransformJournal* journal_ = nullptr;  // the journal watching this transform, if any
+    uint32_t watchers_ = 0;
+    bool listed_ = false;  // in its journal's list of changes
 };
 
 }  // namespace engine

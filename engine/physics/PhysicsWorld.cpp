@@ -84,6 +84,7 @@ PhysicsWorld::Impl::~Impl() {
     pairs.clear();
     while (!ownObjects.empty()) {
         Collider& collider = *ownObjects.back().collider;
+        journal.Unwatch(collider.gameObject().transform());
         DropOwnObject(collider);
         collider.proxy_.reset();
         collider.world_ = nullptr;
@@ -130,14 +131,19 @@ void PhysicsWorld::Impl::Refilter(btCollisionObject& object, int layer, bool tri
 }
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
+    if (!beforeStep) {
+        SyncListed();
+        return;
+    }
+    // The walk below takes in everything the journal lists, and the layers.
+    journal.Take(changed);
     bool refilterAll = false;
-    if (beforeStep && layerTableRevision != Physics::layerTableRevision()) {
+    if (layerTableRevision != Physics::layerTableRevision()) {
         layerTableRevision = Physics::layerTableRevision();
         refilterAll = true;
     }
     for (OwnObject& own : ownObjects) {
         if (own.transform->changeStamp() != own.stamp) SyncOwnObject(own);
-        if (!beforeStep) continue;
         ColliderProxy& proxy = *own.collider->proxy_;
         int layer = own.collider->gameObject().layer();
         if (refilterAll || proxy.layer != layer) {
@@ -149,17 +155,48 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     for (Rigidbody* body : bodies) {
         SyncBody(*body);
         BodyProxy& proxy = *body->proxy_;
-        if (beforeStep && (refilterAll || proxy.layer != body->gameObject().layer())) {
+        if (refilterAll || proxy.layer != body->gameObject().layer()) {
             proxy.layer = body->gameObject().layer();
             Refilter(*proxy.body, proxy.layer, false);
         }
     }
 }
 
+void PhysicsWorld::Impl::SyncListed() {
+    if (journal.empty()) return;
+    journal.Take(changed);
+    // What hangs on the listed transforms: colliders with their own objects,
+    // and bodies, which change with their own transform or a part's.
+    ownSlots.clear();
+    bodySlots.clear();
+    for (Transform* transform : changed)
+        for (const auto& component : transform->gameObject().components()) {
+            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->proxy_) {
+                const ColliderProxy& proxy = *collider->proxy_;
+                if (proxy.object)
+                    ownSlots.push_back(proxy.slot);
+                else
+                    bodySlots.push_back(proxy.body->proxy_->slot);
+            } else if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->proxy_) {
+                bodySlots.push_back(body->proxy_->slot);
+            }
+        }
+    // Visited as the whole walk visits them (own objects, then bodies, each in
+    // slot order), so Bullet's broadphase ends up exactly as after that walk.
+    for (std::vector<size_t>* slots : {&ownSlots, &bodySlots}) {
+        std::sort(slots->begin(), slots->end());
+        slots->erase(std::unique(slots->begin(), slots->end()), slots->end());
+    }
+    for (size_t slot : ownSlots)
+        if (OwnObject& own = ownObjects[slot]; own.transform->changeStamp() != own.stamp) SyncOwnObject(own);
+    for (size_t slot : bodySlots) SyncBody(*bodies[slot]);
+}
+
 void PhysicsWorld::Impl::SettingsChanged(Collider& collider) {
     ColliderProxy& proxy = *collider.proxy_;
     proxy.dirty = true;
     if (proxy.object) ownObjects[proxy.slot].stamp = kResync;
+    journal.Note(collider.gameObject().transform());
 }
 
 void PhysicsWorld::Impl::SyncOwnObject(OwnObject& own) {

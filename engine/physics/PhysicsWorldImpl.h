@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TransformJournal.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ struct PhysicsWorld::Impl {
     };
 
     // A collider with its own collision object, with the transform stamp
-    // last taken in; kept side by side so the scan before each query is cheap.
+    // last taken in; kept side by side so the walk before each step is cheap.
     struct OwnObject {
         Collider* collider;
         const Transform* transform;
@@ -79,8 +80,12 @@ struct PhysicsWorld::Impl {
 
     // --- PhysicsWorld.cpp
     // Takes in what the game changed since the last call: moved transforms,
-    // changed settings and, before a step, changed layers.
+    // changed settings and, before a step, changed layers. Before a step it
+    // walks everything it holds; between steps (before each query) it visits
+    // only what the journal lists, in the same order as the walk would.
     void Sync(bool beforeStep);
+    // Sync between steps: only what hangs on the transforms the journal lists.
+    void SyncListed();
     void Step(float dt);
 
     // --- PhysicsWorld_Triggers.cpp
@@ -153,6 +158,13 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
 
+    // Watches the transform of every collider and body in the world.
+    TransformJournal journal;
+    // Scratch of SyncListed: what the journal listed, and the slots in
+    // ownObjects and bodies to visit.
+    std::vector<Transform*> changed;
+    std::vector<size_t> ownSlots;
+    std::vector<size_t> bodySlots;
     std::vector<OwnObject> ownObjects;
     std::vector<Rigidbody*> bodies;
     std::vector<Joint*> joints;

@@ -40,7 +40,8 @@ Rigidbody* NearestBody(const Collider& collider) { return collider.GetComponentI
 
 void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>();
-    const Transform& transform = collider.gameObject().transform();
+    Transform& transform = collider.gameObject().transform();
+    journal.Watch(transform);
     proxy->shapeScale = WorldScale(transform);
     proxy->shape = collider.MakeShape(proxy->shapeScale);
     proxy->stamp = transform.changeStamp();
@@ -75,6 +76,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
     } else {
         DropOwnObject(collider);
     }
+    journal.Unwatch(collider.gameObject().transform());
     collider.proxy_.reset();
     collider.world_ = nullptr;
     ExitAll(collider);
@@ -136,6 +138,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& body) {
             proxy.parts.push_back(collider);
         }
     }
+    journal.Watch(body.gameObject().transform());
     proxy.slot = bodies.size();
     bodies.push_back(&body);
     BuildBody(body);
@@ -159,6 +162,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
     bodies[proxy.slot] = last;
     last->proxy_->slot = proxy.slot;
     bodies.pop_back();
+    journal.Unwatch(body.gameObject().transform());
     body.proxy_.reset();
     body.world_ = nullptr;
 }

@@ -242,8 +242,13 @@ bool Impl::Accepts(const Collider* collider, int mask, QueryTriggers triggers) {
 }
 
 bool Impl::MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers) {
-    // A body's parts are judged one by one when Bullet reports them.
-    if (object->getUserIndex() == kBodyObject) return true;
+    // A body reaches the exact tests when one of its parts could be reported;
+    // each part that Bullet then strikes is judged again on its own.
+    if (object->getUserIndex() == kBodyObject) {
+        for (const Collider* part : static_cast<const Rigidbody*>(object->getUserPointer())->proxy_->parts)
+            if (Accepts(part, mask, triggers)) return true;
+        return false;
+    }
     return object->getUserIndex() == kColliderObject &&
            Accepts(static_cast<const Collider*>(object->getUserPointer()), mask, triggers);
 }

@@ -20,7 +20,10 @@ public:
     explicit Recorder(std::string name) : name_(std::move(name)) {}
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); }
+    void Start() override {
+        Log("Start");
+        if (onStart) onStart();
+    }
     void FixedUpdate() override { Log("FixedUpdate"); }
     void Update() override {
         Log("Update");
@@ -30,6 +33,7 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
     std::function<void()> onUpdate;
+    std::function<void()> onStart;
 
 private:
     void Log(const char* hook) { g_calls.push_back(name_ + "." + hook); }
@@ -83,6 +87,52 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     g_calls.clear();
     step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Start", "s.Update", "c.Update", "s.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PooledObjectsStartInCreationOrderBeforeTheirFirstUpdate) {
+    // Frames of 5 ms: no fixed step falls in them.
+    auto step = [&] { Step(1, 0.005f); };
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Recorder>("s");
+    std::vector<GameObject*> pool;
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"p0", "p1", "p2", "p3", "p4"}) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        recorders.push_back(object->AddComponent<Recorder>(name));
+        pool.push_back(object);
+    }
+    step();
+    g_calls.clear();
+
+    // Taken from the pool out of order during an Update; p1 goes back at once.
+    spawner->onUpdate = [&] {
+        spawner->onUpdate = nullptr;
+        pool[2]->SetActive(true);
+        pool[1]->SetActive(true);
+        pool[1]->SetActive(false);
+        pool[0]->SetActive(true);
+    };
+    step();
+    g_calls.clear();
+    step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p0.Start", "p2.Start", "s.Update", "p0.Update", "p2.Update",
+                                                 "s.LateUpdate", "p0.LateUpdate", "p2.LateUpdate"}));
+
+    // Starts that take more from the pool: p4, made after p1, starts in p1's
+    // pass; p3, made before p4, in the next pass, still before any Update.
+    recorders[1]->onStart = [&] { pool[4]->SetActive(true); };
+    recorders[4]->onStart = [&] { pool[3]->SetActive(true); };
+    spawner->onUpdate = [&] {
+        spawner->onUpdate = nullptr;
+        pool[1]->SetActive(true);
+    };
+    step();
+    g_calls.clear();
+    step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p1.Start", "p4.Awake", "p4.OnEnable", "p4.Start", "p3.Awake",
+                                                 "p3.OnEnable", "p3.Start", "s.Update", "p0.Update", "p1.Update",
+                                                 "p2.Update", "p3.Update", "p4.Update", "s.LateUpdate", "p0.LateUpdate",
+                                                 "p1.LateUpdate", "p2.LateUpdate", "p3.LateUpdate", "p4.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatedParentDisablesChildrenAndDefersAwakeOfInactiveObjects) {

@@ -1,0 +1,128 @@
+// Queries between steps see every change the game made since the last
+// query, however it was made, and see past bodies whose parts are on layers
+// the query leaves out.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kEnemy = 9, kRagdoll = 10;
+constexpr int kEnemies = 1 << kEnemy, kCharacters = kEnemies | (1 << kRagdoll);
+
+// Along +x from the origin: Head, a kinematic ragdoll bone (0.75..1.25), A
+// (1.5..2.5), K under Holder (3.5..4.5), S (5.5..6.5), then Crate, a
+// kinematic body of two parts: CrateBox (7.5..8.5) and Bone (9.25..9.75).
+class QuerySyncTest : public test::PhysicsFixture {
+protected:
+    QuerySyncTest() {
+        head = Sphere("Head", {1, 0, 0}, 0.25f, kRagdoll);
+        head->AddComponent<Rigidbody>()->SetKinematic(true);
+        a = Sphere("A", {2, 0, 0}, 0.5f, kEnemy);
+        holder = GameObject::Create("Holder");
+        k = Child(*holder, "K", {4, 0, 0}, kEnemy);
+        k->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        s = Box("S", {6, 0, 0}, glm::vec3(1), kEnemy);
+        crate = GameObject::Create("Crate");
+        crate->transform().SetPosition({8, 0, 0});
+        crate->AddComponent<Rigidbody>()->SetKinematic(true);
+        crateBox = Child(*crate, "CrateBox", {0, 0, 0}, kEnemy);
+        crateBox->AddComponent<BoxCollider>();
+        Child(*crate, "Bone", {1.5f, 0, 0}, kRagdoll)->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    }
+
+    static GameObject* Child(GameObject& parent, const char* name, glm::vec3 at, int layer) {
+        GameObject* child = GameObject::Create(name, &parent.transform());
+        child->SetLayer(layer);
+        child->transform().SetLocalPosition(at);
+        return child;
+    }
+
+    // Everything along +x on the characters' layers, and the nearest enemy a
+    // thin sphere cast reaches (through the ragdoll bones).
+    std::vector<std::string> Look() {
+        std::vector<std::string> out;
+        for (const RaycastHit& hit : world->RaycastAll({0, 0, 0}, {1, 0, 0}, 20, kCharacters))
+            out.push_back(fmt::format("{}@{:.2f}", hit.collider->gameObject().name(), hit.distance));
+        RaycastHit hit;
+        if (world->SphereCast({0, 0, 0}, 0.1f, {1, 0, 0}, hit, 20, kEnemies))
+            out.push_back(fmt::format("cast {}@{:.2f}", hit.collider->gameObject().name(), hit.distance));
+        return out;
+    }
+
+    GameObject *head, *a, *holder, *k, *s, *crate, *crateBox;
+};
+
+struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(QuerySyncTest, EachQuerySeesTheChangesMadeSinceTheLastOne) {
+    GameObject* scaledParent = nullptr;
+    const Change changes[] = {
+        {"as placed", [] {},
+         {"Head@0.75", "A@1.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@1.40"}},
+        {"moved", [&] { a->transform().SetPosition({3, 0, 0}); },
+         {"Head@0.75", "A@2.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+        {"moved with its parent", [&] { holder->transform().SetPosition({-1.5f, 0, 0}); },
+         {"Head@0.75", "K@2.00", "A@2.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast K@1.90"}},
+        {"moved under a new parent twice its size",
+         [&] {
+             scaledParent = GameObject::Create("Scaled");
+             scaledParent->transform().SetLocalScale(glm::vec3(2));
+             k->transform().SetParent(&scaledParent->transform(), false);
+         },
+         {"Head@0.75", "A@2.50", "S@5.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+        {"scaled", [&] { s->transform().SetLocalScale(glm::vec3(3)); },
+         {"Head@0.75", "A@2.50", "S@4.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+        {"deactivated", [&] { s->SetActive(false); },
+         {"Head@0.75", "A@2.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+        {"collider disabled", [&] { a->GetComponent<Collider>()->SetEnabled(false); },
+         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast K@6.90"}},
+        {"moved while inactive, then activated",
+         [&] {
+             s->transform().SetPosition({12, 0, 0});
+             s->SetActive(true);
+         },
+         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "S@10.50", "cast K@6.90"}},
+        {"body moved", [&] { crate->transform().SetPosition({10, 0, 0}); },
+         {"Head@0.75", "K@7.00", "CrateBox@9.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
+        {"part moved on its body", [&] { crateBox->transform().SetLocalPosition({-1, 0, 0}); },
+         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
+        {"bone moved onto the enemy layer", [&] { head->SetLayer(kEnemy); },
+         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast Head@0.65"}},
+        {"bone back on the ragdoll layer, shape made smaller",
+         [&] {
+             head->SetLayer(kRagdoll);
+             k->GetComponent<SphereCollider>()->SetRadius(0.25f);
+         },
+         {"Head@0.75", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@7.40"}},
+        {"enabled and moved twice",
+         [&] {
+             a->GetComponent<Collider>()->SetEnabled(true);
+             a->transform().SetPosition({7, 0, 0});
+             a->transform().SetPosition({5, 0, 0});
+         },
+         {"Head@0.75", "A@4.50", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast A@4.40"}},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(Look(), change.seen) << change.what;
+        EXPECT_EQ(Look(), change.seen) << change.what << ", asked again";
+    }
+    // A fixed step takes in the same world the queries saw.
+    StepFixed();
+    EXPECT_EQ(Look(), changes[std::size(changes) - 1].seen) << "after a step";
+}
