@@ -56,6 +56,9 @@ void BM_AutoplayFrame(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(player->results().size());
     state.counters["won"] = won;
     state.counters["enemies_killed"] = killed;
+    // A frame of a stuck match costs less than one of a match in play: such a
+    // figure would flatter the game.
+    if (player->results().empty()) state.SkipWithError("no match ended during the timed frames");
     scene.reset();
     std::filesystem::remove_all(dir);
 }
