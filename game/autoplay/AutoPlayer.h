@@ -24,6 +24,8 @@
 
 namespace game {
 
+class UIManager;
+
 class AutoPlayer : public engine::Component {
 public:
     // Matches to play; once this many have ended the player stops touching.
@@ -48,6 +50,9 @@ private:
     bool PressButton(std::string_view name);
     void Aim(glm::vec3 direction);
     void Play();
+    // The button to press on the screen in front, or null; sets waiting_
+    // while that screen holds the match (nothing else is touched meanwhile).
+    const char* Choice(const UIManager& ui);
     void Wait(int frames);
 
     std::deque<Step> steps_;
@@ -57,6 +62,8 @@ private:
     std::mt19937_64 random_{1};
 
     float screenSince_ = -1.f;  // game time at which an end screen or offer was first seen
+    float readFor_ = 0.f;       // how long the screen in front is read before a press
+    bool waiting_ = false;
     float lastLaunch_ = -1e9f;
     float lastPlan_ = -1e9f;
     const void* goal_ = nullptr;
