@@ -228,6 +228,10 @@ public:
     void OpenSaveMeUI(int32_t all_Life, int32_t life_Cost_);
     // The offer's life button.
     void SaveMeWithLife();
+    // Queues the screen the lobby opens after the reload that ends a win, by
+    // a draw r in [0, 1]: the skin's item panel, missions, achievements or
+    // the leaderboard, a quarter each.
+    void QueueNudgeAfterWin(float r);
     // Pays a won level's gifts.
     void OpenGiftUI(const std::vector<GiftItem>& giftItems);
     // The wheel's multiple shown for a needle angle, and the one paid on top

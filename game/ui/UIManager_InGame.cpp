@@ -191,11 +191,14 @@ engine::Sequence UIManager::PlayerWinUI() {
         OpenGiftUI(levels->currentLevelData->GiftItems);
     // The gift-progress panel comes with the gift screens; until then the coin burst.
     OpenCoinUI();
-    const float r = engine::Random::Range(0.f, 1.f);
-    if (!MainThreadManager::Instance) co_return;
+    QueueNudgeAfterWin(engine::Random::Range(0.f, 1.f));
+}
+
+void UIManager::QueueNudgeAfterWin(float r) {
+    if (!MainThreadManager::Instance) return;
     if (r <= 0.25f) {
         QueueUpgradeNudge(SelectedShopItem());
-        co_return;
+        return;
     }
     auto& after = MainThreadManager::Instance->ActionsAfterReloadScene;
     if (r <= 0.5f)
