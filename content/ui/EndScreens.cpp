@@ -71,7 +71,7 @@ void Sector(engine::Transform& dial, const std::string& name, float from, float 
 // The coin wheel: a half dial of multiples with a swinging needle.
 void BuildWheel(game::UIManager& ui, RectTransform& card) {
     constexpr float kRadius = 330.f;
-    RectTransform& dial = Box("LuckWheel", card.transform(), {0.5f, 0.f}, {2.f * kRadius, kRadius}, {0.f, 590.f});
+    RectTransform& dial = Box("LuckWheel", card.transform(), {0.5f, 0.f}, {2.f * kRadius, kRadius}, {0.f, 560.f + kRadius / 2.f});
     RectTransform& rim = Box("Rim", dial.transform(), {0.5f, 0.f}, {2.f * kRadius + 36.f, 2.f * kRadius + 36.f});
     auto* rimImage = Icon(rim.gameObject(), "circle", kNight);
     rimImage->SetType(engine::Image::Type::Filled);
