@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -38,6 +39,11 @@ void PrepareRun(const Options& options) {
     }
     engine::SettingsStore::Open(dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
+    using Mode = engine::LocalAdService::Mode;
+    const Mode ads = options.ads == Options::Ads::nofill    ? Mode::NoFill
+                     : options.ads == Options::Ads::offline ? Mode::Offline
+                                                            : Mode::Fill;
+    engine::AdService::SetCurrent(std::make_unique<engine::LocalAdService>(ads));
 }
 
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,

@@ -45,6 +45,7 @@ const char* Usage() {
            "                       then a summary; exits when they are done\n"
            "  --record FILE        write every frame's time step and input event to FILE\n"
            "  --replay FILE        run the frames of an input record instead of live input\n"
+           "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
            "  --help               this text\n";
 }
@@ -94,6 +95,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--dump-scene") {
             if (!value(v)) return std::nullopt;
             options.dumpScene = std::string(v);
+        } else if (arg == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v == "fill")
+                options.ads = Options::Ads::fill;
+            else if (v == "nofill")
+                options.ads = Options::Ads::nofill;
+            else if (v == "offline")
+                options.ads = Options::Ads::offline;
+            else {
+                error = "--ads needs fill, nofill or offline, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--levels") {
             if (!value(v)) return std::nullopt;
             options.levels = std::string(v);

@@ -30,6 +30,9 @@ struct Options {
     std::optional<std::string> record;
     // Runs the frames of this input record in place of the live input.
     std::optional<std::string> replay;
+    // How the local ad service answers: every advertisement, none, or no network.
+    enum class Ads { fill, nofill, offline };
+    Ads ads = Ads::fill;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;
     bool help = false;

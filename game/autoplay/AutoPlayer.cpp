@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -49,8 +50,9 @@ bool OnScreen(glm::vec2 p) {
 
 bool Showing(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
-// The names of every button the player presses.
-constexpr std::string_view kButtonNames[] = {"error_btn", "continue_btn", "retry_LoseUI_btn", "saveMe_lifeBtn"};
+bool Usable(const engine::Button* button) {
+    return button && button->interactable() && button->gameObject().activeInHierarchy();
+}
 
 }  // namespace
 
@@ -72,16 +74,13 @@ engine::Button* AutoPlayer::FindButton(std::string_view name) {
     engine::Scene* scene = engine::Scene::Active();
     const UIManager* ui = UIManager::Instance;
     if (!scene || !ui) return nullptr;
-    Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(),
+    Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(), engine::AdOverlay::Showing(),
                   (Showing(ui->WinUI) ? 1u : 0u) | (Showing(ui->LoseUI) ? 2u : 0u) | (Showing(ui->GameUI) ? 4u : 0u) |
-                      (Showing(ui->error_GO) ? 8u : 0u)};
+                      (Showing(ui->error_GO) ? 8u : 0u) | (Showing(ui->SaveMeUI) ? 16u : 0u)};
     if (screen != buttonsScreen_) {
         buttonsScreen_ = screen;
         buttons_.clear();
-        for (engine::Button* button : scene->FindObjectsOfType<engine::Button>(true))
-            if (std::find(std::begin(kButtonNames), std::end(kButtonNames), button->gameObject().name()) !=
-                std::end(kButtonNames))
-                buttons_.emplace_back(button);
+        for (engine::Button* button : scene->FindObjectsOfType<engine::Button>(true)) buttons_.emplace_back(button);
     }
     for (const auto& ref : buttons_) {
         engine::Button* button = ref.get();
@@ -130,6 +129,36 @@ void AutoPlayer::Update() {
     Play();
 }
 
+const char* AutoPlayer::Choice(const UIManager& ui) {
+    waiting_ = false;
+    readFor_ = kReadScreen;
+    // An advertisement covers everything: an interstitial is closed as soon as
+    // it lets itself be, a rewarded one is watched to its end first.
+    if (const engine::AdOverlay* ad = engine::AdOverlay::Showing()) {
+        waiting_ = true;
+        readFor_ = kReadOffer;
+        const bool done = ad->kind() == engine::AdOverlay::Kind::Interstitial ? ad->canClose() : ad->rewardEarned();
+        return done ? "ad_close_btn" : nullptr;
+    }
+    if (Showing(ui.error_GO)) return "error_btn";
+    if (Showing(ui.WinUI)) {
+        waiting_ = true;
+        // The wheel's advertisement is taken while the needle is over the higher multiples.
+        if (Usable(ui.ad_coin_WinUI_btn) && Showing(ui.continue_btn ? &ui.continue_btn->gameObject() : nullptr)) {
+            if (ui.luck_wheel_value >= 0.f && !ui.stop_luck_wheel) return "ad_coin_WinUI_btn";
+            return nullptr;
+        }
+        return Usable(ui.continue_btn) ? "continue_btn" : nullptr;
+    }
+    if (Showing(ui.LoseUI)) return "retry_LoseUI_btn";
+    if (Showing(ui.SaveMeUI)) {
+        readFor_ = kReadOffer;
+        if (Usable(ui.saveMe_lifeBtn)) return "saveMe_lifeBtn";
+        if (Usable(ui.saveMe_adsBtn)) return "saveMe_adsBtn";
+    }
+    return nullptr;
+}
+
 void AutoPlayer::Play() {
     const float now = engine::Time::time();
     GameManager* manager = GameManager::Instance;
@@ -137,27 +166,29 @@ void AutoPlayer::Play() {
     Player* player = Player::Instance;
     if (!manager || !ui || !player) return;
 
-    // A message (on top of everything), then the end screens: read, then leave through their button.
-    const char* leave = Showing(ui->error_GO)  ? "error_btn"
-                        : Showing(ui->WinUI)  ? "continue_btn"
-                        : Showing(ui->LoseUI) ? "retry_LoseUI_btn"
-                                              : nullptr;
-    const bool offer = !leave && FindButton("saveMe_lifeBtn");
-    if (leave || offer) {
+    const char* press = Choice(*ui);
+    if (press || waiting_) {
         if (screenSince_ < 0.f) screenSince_ = now;
-        if (now - screenSince_ >= (leave ? kReadScreen : kReadOffer) && PressButton(leave ? leave : "saveMe_lifeBtn"))
-            screenSince_ = -1.f;
+        if (press && now - screenSince_ >= readFor_ && PressButton(press)) screenSince_ = -1.f;
         return;
     }
-    screenSince_ = -1.f;
 
     if (manager->gameState() == GameManager::GameState::lobby) {
+        // A screen opened over the lobby after the reload is closed first.
+        if (!ui->OpenedUI.empty() && ui->OpenedUI.back() && ui->OpenedUI.back() != ui->HomeUI) {
+            if (screenSince_ < 0.f) screenSince_ = now;
+            if (now - screenSince_ >= kReadScreen && PressButton("close_" + ui->OpenedUI.back()->name() + "_btn"))
+                screenSince_ = -1.f;
+            return;
+        }
+        screenSince_ = -1.f;
         // The first touch of the joystick starts the match.
         if (!player->joystickController || player->joystickController->Started) return;
         Aim({0.f, 0.f, 1.f});
         Wait(10);
         return;
     }
+    screenSince_ = -1.f;
     ShotTemp* shot = player->myShot.get();
     if (!shot || !shot->isAlive || !shot->CanControl || player->IsPlayerWin() || player->IsPlayerLose()) {
         progressSince_ = now;

@@ -58,15 +58,19 @@ private:
     bool PressButton(std::string_view name);
     void Aim(glm::vec3 direction);
     void Play();
+    // The button to press on the screen in front, or null; sets waiting_
+    // while that screen holds the match (nothing else is touched meanwhile).
+    const char* Choice(const UIManager& ui);
     void Wait(int frames);
 
-    // The scene's buttons that the player presses (shown or not), in scene
-    // order, looked up again only when the screen changes: another interface
-    // manager (a scene load), another menu on top, a message, an end screen or the
-    // match display shown or hidden.
+    // The scene's buttons (shown or not), in scene order, looked up again
+    // only when the screen changes: another interface manager (a scene load),
+    // another menu on top, an advertisement, a message, an end screen or the
+    // revival offer, or the match display shown or hidden.
     struct Screen {
         engine::Ref<const UIManager> ui;
         const engine::GameObject* topMenu = nullptr;
+        const void* ad = nullptr;  // the advertisement overlay in front, if any
         unsigned showing = 0;
         bool operator==(const Screen&) const = default;
     };
@@ -80,6 +84,8 @@ private:
     std::mt19937_64 random_{1};
 
     float screenSince_ = -1.f;  // game time at which an end screen or offer was first seen
+    float readFor_ = 0.f;       // how long the screen in front is read before a press
+    bool waiting_ = false;
     float lastLaunch_ = -1e9f;
     float lastPlan_ = -1e9f;
     const void* goal_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/player/JoystickController.h"
@@ -176,6 +177,15 @@ void UIManager::OpenCoinUI() {
 void UIManager::OpenShopUI() {
     if (UpgradeUI) UpgradeUI->SetActive(false);
     OpenMenuUI(ShopUI);
+}
+
+void UIManager::OpenUpgradeUI(ShopItemData* shopItem) {
+    if (!shopItem || !GameManager::Instance) return;
+    if (!Visible(ShopUI)) OpenShopUI();
+    if (ShopManager* shop = ShopManager::Instance)
+        for (const auto& item : shop->shopItems)
+            if (item.get() == shopItem) shop->currentOpenedShopItem = item;
+    if (UpgradeUI) UpgradeUI->SetActive(true);
 }
 
 void UIManager::OpenMissionUI() { OpenMenuUI(MissionUI); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/storage/SettingsStore.h"
@@ -21,6 +23,7 @@ class AudioClip;
 class Button;
 class Image;
 class InputField;
+class RectTransform;
 class ScrollRect;
 class Text;
 struct Sprite;
@@ -32,6 +35,8 @@ class CameraManager;
 class SoundManager;
 class LevelsManager;
 class GameManager;
+struct GiftItem;
+struct ShopItemData;
 
 class UIManager : public engine::Component {
 public:
@@ -78,11 +83,33 @@ public:
     // screen opens.
     engine::GameObject* JoystickUI = nullptr;
 
+    // The revival offer.
+    engine::GameObject* SaveMeUI = nullptr;
+    engine::Image* saveMe_Bar = nullptr;
+    engine::Animation* saveMe_anim = nullptr;  // its default clip opens it; "SaveMe_End_UI" ends the countdown
+    engine::Button* saveMe_lifeBtn = nullptr;
+    engine::Button* saveMe_adsBtn = nullptr;
+    engine::Text* saveMe_allLife_Text = nullptr;
+    engine::Text* saveMe_LifeCost_Text = nullptr;
+    int32_t Life_Cost = 0;
+
     engine::GameObject* WinUI = nullptr;
     engine::Text* coin_WinUI_Text = nullptr;
+    engine::Text* ad_coin_WinUI_Text = nullptr;
+    engine::Button* ad_coin_WinUI_btn = nullptr;
     engine::Button* continue_btn = nullptr;
     std::vector<engine::GameObject*> Stars;
+    // The coin wheel's needle swings from +75 to -75 degrees and back.
+    engine::RectTransform* luck_wheel_indicator = nullptr;
+    float rotationDuration = 2.f;
+    float luck_wheel_value = 75.f;
+    float rotationTimer = 0.f;
+    bool stop_luck_wheel = false;
+    glm::quat startRotation{1.f, 0.f, 0.f, 0.f};
+    glm::quat endRotation{1.f, 0.f, 0.f, 0.f};
     engine::GameObject* LoseUI = nullptr;
+    bool _saveMeAdActive = false;
+    bool _NeedShowLoseUI = true;
 
     engine::GameObject* HomeUI = nullptr;
     engine::GameObject* BottomBar = nullptr;
@@ -124,6 +151,8 @@ public:
     engine::Text* YN_shopUI_debug_text = nullptr;
     engine::GameObject* ShopUI = nullptr;
     engine::GameObject* UpgradeUI = nullptr;
+    // Whether the age gate is in use (authored); while it waits for an age the ad service stays off.
+    bool UseAgeGate = false;
     engine::Animation* Coins_ShopUI_Anim = nullptr;
     engine::Text* Coins_ShopUI_Text = nullptr;
     engine::ScrollRect* ShopView = nullptr;
@@ -186,14 +215,29 @@ public:
     void OpenMissionUI();
     void OpenAchievementUI();
     void OpenLeaderboardUI();
+    // Opens the shop's item panel on `shopItem`; nothing for null.
+    void OpenUpgradeUI(ShopItemData* shopItem);
 
     // In-match display and end screens (UIManager_InGame.cpp).
     void IntiializeInGameUI();
     void HandleInGame();
     // Started by GameManager after a win has been paid and stored.
     engine::Sequence PlayerWinUI();
-    // Started by GameManager each time the shot dies.
+    // Started by GameManager each time the shot dies: the revival offer, then the lose screen.
     engine::Sequence PlayerLoseUI();
+    void OpenSaveMeUI(int32_t all_Life, int32_t life_Cost_);
+    // The offer's life button.
+    void SaveMeWithLife();
+    // Queues the screen the lobby opens after the reload that ends a win, by
+    // a draw r in [0, 1]: the skin's item panel, missions, achievements or
+    // the leaderboard, a quarter each.
+    void QueueNudgeAfterWin(float r);
+    // Pays a won level's gifts.
+    void OpenGiftUI(const std::vector<GiftItem>& giftItems);
+    // The wheel's multiple shown for a needle angle, and the one paid on top
+    // of the coins already won (so the match brings the shown multiple).
+    static int ShownWheelMultiple(float angle);
+    static int PaidWheelMultiple(float angle);
 
     // Dialogs (UIManager_Dialogs.cpp). Actions may be empty.
     void Error_Message(const std::string& message, Action onClickAction = nullptr);
@@ -227,6 +271,10 @@ private:
     void ShowMessage(engine::GameObject* panel, engine::Button* button, engine::Animation* anim, engine::Text* text,
                      const std::string& message, Action onClickAction);
     void SetTaskCounter(engine::Animation* item, engine::Text* text, bool& completed, int remaining);
+    void HandleLuckWheel();
+    // The win screen's advertisement button.
+    void WatchAdForWheelMultiple();
+    void Revive();
 
     engine::Ref<GameManager> subscribedTo_;
     engine::Event<>::Id dataListener_ = 0;

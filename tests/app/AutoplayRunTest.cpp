@@ -20,6 +20,7 @@ struct Outcome {
     int exitCode = -1;
     std::vector<std::string> lines;  // standard output
     std::string errors;              // error lines of the log
+    std::string log;                 // the whole log
 };
 
 Outcome Play(const std::string& arguments, const std::filesystem::path& data) {
@@ -38,8 +39,10 @@ Outcome Play(const std::string& arguments, const std::filesystem::path& data) {
     const int status = pclose(out);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::FILE* log = std::fopen((data / "log.txt").c_str(), "r");
-    while (log && std::fgets(buffer, sizeof buffer, log))
+    while (log && std::fgets(buffer, sizeof buffer, log)) {
+        run.log += buffer;
         if (std::string(buffer).starts_with("[error]")) run.errors += buffer;
+    }
     if (log) std::fclose(log);
     return run;
 }
@@ -64,8 +67,12 @@ TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
     const std::filesystem::path record = played.path() / "run.input";
     const Outcome first = Play(fmt::format("--autoplay 3 --seed 7 --record '{}'", record.string()), played.path());
     ASSERT_EQ(first.exitCode, 0) << first.errors;
-    // The one error every scene logs comes from the ad service stand-in.
-    EXPECT_EQ(std::regex_replace(first.errors, std::regex(R"(\[error\] Mobile Ads not Initializd\.\n)"), ""), "");
+    // The first scene asks for its banner before the ad service has started,
+    // as on a phone's first launch; once it has, nothing goes wrong.
+    const size_t started = first.log.find("Mobile Ads initialized.");
+    ASSERT_NE(started, std::string::npos) << first.log;
+    EXPECT_EQ(first.errors, "[error] Mobile Ads not Initializd.\n");
+    EXPECT_LT(first.log.find("[error]"), started);
     ASSERT_EQ(first.lines.size(), 4u);
 
     const std::regex line(R"(match (\d): level (\d+) (won|lost) in [\d.]+ s, enemies (\d+)/(\d+), hostages (\d+)/(\d+), coins (\d+), revivals (\d+), health lost (\d+))");
@@ -86,7 +93,8 @@ TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
     EXPECT_EQ(first.lines[3], fmt::format("autoplay: {} won, {} lost of 3", wins, 3 - wins));
     const nlohmann::json stored = StoredPlayer(played.path());
     EXPECT_EQ(stored.value("_level", -1), level) << stored.dump();
-    EXPECT_EQ(stored.value("_coin", -1), coins) << stored.dump();
+    // The coin wheel's advertisement may add to what the matches collected.
+    EXPECT_GE(stored.value("_coin", -1), coins) << stored.dump();
 
     const Outcome second = Play(fmt::format("--autoplay 3 --seed 7 --replay '{}'", record.string()), replayed.path());
     ASSERT_EQ(second.exitCode, 0) << second.errors;

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementsManager.h"
@@ -159,16 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchReportTest,
                          ::testing::Values(ReportCase{"WithoutRevive", false}, ReportCase{"AfterRevive", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MatchFlowTest, ALossOpensTheLoseScreenAndARevivalIsIgnored) {
+TEST_F(MatchFlowTest, ALossOffersARevivalThenOpensTheLoseScreenAndARevivalEventIsIgnored) {
     GameManager::Instance->StartGame();
     UIManager* ui = UIManager::Instance;
     Player::Instance->OnPlayerLose.Invoke(false);
     game.Step();
+    EXPECT_FALSE(Shown(ui->SaveMeUI));
     EXPECT_FALSE(Shown(ui->LoseUI));
     Player::Instance->OnPlayerLose.Invoke(true);
     game.Step(20);
+    EXPECT_TRUE(Shown(ui->SaveMeUI));
+    EXPECT_FALSE(Shown(ui->LoseUI));
+    game.Step(4 * 60);
     EXPECT_TRUE(Shown(ui->LoseUI));
     EXPECT_FALSE(Shown(ui->GameUI));
+    // The interstitial that the lose screen asked for covers it until closed.
+    game.Step(4 * 60);
+    ASSERT_NE(engine::AdOverlay::Showing(), nullptr);
+    ASSERT_TRUE(Press("ad_close_btn"));
     GameManager* before = GameManager::Instance;
     ASSERT_TRUE(Press("retry_LoseUI_btn"));
     game.StepUntilLoaded();
