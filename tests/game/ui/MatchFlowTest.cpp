@@ -105,12 +105,12 @@ TEST_P(MatchWinTest, AWinIsStoredBeforeTheWinScreenAndTheReloadShowsTheNextLevel
     EXPECT_TRUE(Shown(ui->WinUI));
     EXPECT_EQ(ui->coin_WinUI_Text->text(), "<sprite name=gold> " + std::to_string(c.collected));
 
-    GameManager* before = GameManager::Instance;
+    uint64_t before = GameManager::Instance->instanceId();  // by id: a new one may sit at the old address
     ASSERT_TRUE(Press("continue_btn"));
     game.Step();
     EXPECT_TRUE(MainThreadManager::Instance->loadingShowing());
     game.StepUntilLoaded();
-    ASSERT_NE(GameManager::Instance, before);
+    ASSERT_NE(GameManager::Instance->instanceId(), before);
     EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby);
     EXPECT_EQ(record().Level(), c.levelAfter);
     EXPECT_EQ(LevelsManager::Instance->currentLevel->levelId, c.levelAfter);
@@ -178,10 +178,10 @@ TEST_F(MatchFlowTest, ALossOffersARevivalThenOpensTheLoseScreenAndARevivalEventI
     game.Step(4 * 60);
     ASSERT_NE(engine::AdOverlay::Showing(), nullptr);
     ASSERT_TRUE(Press("ad_close_btn"));
-    GameManager* before = GameManager::Instance;
+    uint64_t before = GameManager::Instance->instanceId();  // by id: a new one may sit at the old address
     ASSERT_TRUE(Press("retry_LoseUI_btn"));
     game.StepUntilLoaded();
-    ASSERT_NE(GameManager::Instance, before);
+    ASSERT_NE(GameManager::Instance->instanceId(), before);
     EXPECT_EQ(record().Level(), 1);
 }
 

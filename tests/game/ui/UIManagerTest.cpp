@@ -181,8 +181,8 @@ TEST_F(UIManagerTest, DuringAMatchTheBackKeyAsksOnceAndNoEndsNothing) {
 }
 
 TEST_F(UIManagerTest, ConfirmingTheLobbyQuestionEndsTheMatchWithoutReward) {
-    GameManager* before = GameManager::Instance;
-    before->collected_Coins = 40;
+    uint64_t before = GameManager::Instance->instanceId();  // by id: a new one may sit at the old address
+    GameManager::Instance->collected_Coins = 40;
     GameManager::Instance->StartGame();
     game.Step();
     Back();
@@ -190,7 +190,7 @@ TEST_F(UIManagerTest, ConfirmingTheLobbyQuestionEndsTheMatchWithoutReward) {
     game.Step();
     EXPECT_TRUE(MainThreadManager::Instance->loadingShowing());
     StepUntilLoaded();
-    ASSERT_NE(GameManager::Instance, before) << "the scene was reloaded";
+    ASSERT_NE(GameManager::Instance->instanceId(), before) << "the scene was reloaded";
     EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby);
     EXPECT_EQ(GameManager::Instance->playerData.Level(), 1);
     EXPECT_EQ(GameManager::Instance->playerData.Coin(), 0);

@@ -108,10 +108,10 @@ TEST_P(WheelTest, TheNeedleShowsTheMatchTotalAndAWatchedAdPaysTheRest) {
     EXPECT_FALSE(Shown(&ui->continue_btn->gameObject()));
     EXPECT_FALSE(ui->ad_coin_WinUI_btn->interactable());
     // The match ends by itself two seconds later.
-    GameManager* before = GameManager::Instance;
+    uint64_t before = GameManager::Instance->instanceId();  // by id: a new one may sit at the old address
     game.Step(3 * kFps);
     game.StepUntilLoaded();
-    EXPECT_NE(GameManager::Instance, before);
+    EXPECT_NE(GameManager::Instance->instanceId(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, WheelTest,
@@ -213,20 +213,20 @@ TEST_F(OfflineEndScreensTest, EveryAdButtonIsOffAndBothScreensLeadOn) {
     game.Step(5 * kFps);
     ASSERT_TRUE(Shown(ui->LoseUI));
     EXPECT_EQ(engine::AdOverlay::Showing(), nullptr);
-    GameManager* before = GameManager::Instance;
+    uint64_t before = GameManager::Instance->instanceId();  // by id: a new one may sit at the old address
     ASSERT_TRUE(Press("retry_LoseUI_btn"));
     game.StepUntilLoaded();
-    ASSERT_NE(GameManager::Instance, before);
+    ASSERT_NE(GameManager::Instance->instanceId(), before);
 
     game.Step(2 * kFps);
     ui = UIManager::Instance;
     Win(10);
     ASSERT_TRUE(Shown(ui->WinUI));
     EXPECT_FALSE(ui->ad_coin_WinUI_btn->interactable());
-    before = GameManager::Instance;
+    before = GameManager::Instance->instanceId();
     ASSERT_TRUE(Press("continue_btn"));
     game.StepUntilLoaded();
-    EXPECT_NE(GameManager::Instance, before);
+    EXPECT_NE(GameManager::Instance->instanceId(), before);
 }
 
 }  // namespace
