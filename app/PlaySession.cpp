@@ -77,7 +77,6 @@ bool PlaySession::EndsAsRecorded() const {
                                       replayer_->frames()));
         return true;
     }
-    const std::string& file = replayFile_;
     // Result lines come from the built-in player: without it watching, only the end is compared.
     static const std::vector<engine::InputReplayer::Outcome> kNone;
     const std::vector<engine::InputReplayer::Outcome>& recorded = player_ ? replayer_->results() : kNone;
@@ -86,7 +85,7 @@ bool PlaySession::EndsAsRecorded() const {
         const Printed* got = i < replayed_.size() ? &replayed_[i] : nullptr;
         if (want && got && want->frame == got->frame && want->text == got->text) continue;
         const int frame = want && got ? std::min(want->frame, got->frame) : want ? want->frame : got->frame;
-        const std::string where = want ? fmt::format("{}:{}", file, want->line) : file + ", after its last result";
+        const std::string where = want ? fmt::format("{}:{}", replayFile_, want->line) : replayFile_ + ", after its last result";
         engine::Log::Error(fmt::format(
             "replay > differs from its record at frame {} ({}): the record has {}, the replay {}", frame, where,
             want ? fmt::format("'{}' at frame {}", want->text, want->frame) : "nothing more",
@@ -102,7 +101,7 @@ bool PlaySession::EndsAsRecorded() const {
     if (const auto& end = replayer_->end(); end && end->text != PlayerDigest()) {
         engine::Log::Error(fmt::format("replay > differs from its record at its end, frame {} ({}:{}): the player "
                                        "record comes out as {}, the record has {}",
-                                       played, file, end->line, PlayerDigest(), end->text));
+                                       played, replayFile_, end->line, PlayerDigest(), end->text));
         return false;
     }
     return true;
