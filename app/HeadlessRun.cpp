@@ -4,6 +4,7 @@
 
 #include "app/Composition.h"
 #include "app/PlaySession.h"
+#include "app/StopSignal.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -33,7 +34,7 @@ int RunHeadless(const Options& options) {
         const std::optional<float> dt = session.NextFrame(options.frameTime);
         if (!dt) break;
         scene.Frame(*dt);
-        if (engine::DeviceServices::Current().quitRequested()) break;
+        if (engine::DeviceServices::Current().quitRequested() || StopSignalled()) break;
     }
     scene.SendApplicationQuit();
     engine::Log::Info(fmt::format("shadowshot > ran {} frames", ran));

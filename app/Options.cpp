@@ -43,8 +43,10 @@ const char* Usage() {
            "  --dump-scene FILE    after the last frame, write the object tree as JSON\n"
            "  --autoplay N         the built-in player plays N matches, one result line each,\n"
            "                       then a summary; exits when they are done\n"
-           "  --record FILE        write every frame's time step and input event to FILE\n"
-           "  --replay FILE        run the frames of an input record instead of live input\n"
+           "  --record FILE        write every frame's time step and input event to FILE,\n"
+           "                       and at the end how the run came out\n"
+           "  --replay FILE        run the frames of an input record instead of live input;\n"
+           "                       exits 1, saying where, if it does not end as recorded\n"
            "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
            "  --help               this text\n";

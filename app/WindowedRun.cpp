@@ -9,6 +9,7 @@
 #include "app/Composition.h"
 #include "app/PlaySession.h"
 #include "app/PngFile.h"
+#include "app/StopSignal.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -69,7 +70,7 @@ int RunWindowed(const Options& options) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Clock::time_point start = Clock::now();
         const engine::gl::GameWindow::Events events = window.PollEvents();
-        if (events.quit || engine::DeviceServices::Current().quitRequested()) break;
+        if (events.quit || engine::DeviceServices::Current().quitRequested() || StopSignalled()) break;
         if (events.focusLost && !paused) {
             paused = true;
             scene.SendApplicationPause(true);

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/StopSignal.h"
 #include "app/WindowedRun.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    app::CatchStopSignals();
     try {
         return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
     } catch (const std::exception& failure) {

@@ -165,6 +165,40 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
     return out;
 }
 
+// The lobby's loop: slow soft chords, a gentle arpeggio over them and a
+// round bass, no drums, so that the menus have a calm bed under the clicks.
+Samples LobbyMusic(const std::stop_token& stop) {
+    const float beat = 60.f / 72.f;
+    const int bars = 4;
+    const int root = 57;  // A3
+    const std::array<int, 4> progression = {0, -4, 3, -2};  // Am, F, C, G
+    Samples out = Synth::Silence(beat * 4.f * bars);
+    for (int bar = 0; bar < bars; ++bar) {
+        if (stop.stop_requested()) return {};
+        const int chordRoot = root + progression[static_cast<size_t>(bar)];
+        const bool minor = bar == 0;
+        const int third = minor ? 3 : 4;
+        const float barStart = static_cast<float>(bar) * beat * 4.f;
+        for (int offset : {0, third, 7}) {
+            Samples pad = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
+                                      {0.6f, 0.5f, 0.7f, 0.8f}, 0.2f);
+            Synth::MixInto(out, pad, barStart);
+        }
+        Samples bass = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot - 12), beat * 3.8f,
+                                   {0.05f, 0.8f, 0.5f, 0.6f}, 0.3f);
+        Synth::MixInto(out, bass, barStart);
+        // Up and down the chord, one note a beat, an octave above the pads.
+        const int arpeggio[] = {0, third, 7, 12};
+        for (int b = 0; b < 4; ++b) {
+            Samples note = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + 12 + arpeggio[(b + bar) % 4]),
+                                       beat * 0.9f, {0.02f, 0.3f, 0.3f, 0.4f}, 0.1f);
+            Synth::MixInto(out, note, barStart + static_cast<float>(b) * beat);
+        }
+    }
+    out.resize(static_cast<size_t>(beat * 4.f * bars * Synth::kSampleRate));
+    return out;
+}
+
 struct MusicWorkers {
     std::mutex mutex;
     std::vector<std::jthread> threads;
@@ -217,6 +251,12 @@ void RegisterSounds() {
         workers.threads.emplace_back(track("Music_2", 52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2));
         workers.threads.emplace_back(track("Music_3", 50, {0, 8, 3, 10}, 96, Waveform::Sine, 3));
         workers.threads.emplace_back(track("Music_4", 55, {0, 7, 5, 3}, 132, Waveform::Saw, 4));
+        // Its soft chords hold the sound evenly, so a low peak keeps it quieter
+        // than the match music, which the drums make peaky.
+        workers.threads.emplace_back([](std::stop_token stop) {
+            Samples music = LobbyMusic(stop);
+            if (!stop.stop_requested()) Add(kLobbyMusicClip, std::move(music), 0.2f);
+        });
     }
     Add("Alarm_Siren", Siren(), 0.7f);
     Add("Door_Open", Door(true));

@@ -4,6 +4,9 @@
 // and the effects of the match and the menus.
 namespace content {
 
+// The lobby's own quiet loop, one of the music tracks.
+inline constexpr const char* kLobbyMusicClip = "Music_Lobby";
+
 // Effects are ready when this returns; the music is made on worker threads
 // and registered as each track is finished.
 void RegisterSounds();

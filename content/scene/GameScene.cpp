@@ -31,6 +31,7 @@
 #include "game/player/Player.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
+#include "game/services/LobbyMusic.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 #include "game/visuals/StarrySkyController.h"
@@ -139,6 +140,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         gameObject.SetActive(false);
         gameObject.AddComponent<game::GameManager>()->playLevelOverride = settings.playLevel;
         gameObject.SetActive(true);
+        Root("LobbyMusic").AddComponent<game::LobbyMusic>()->trackName = kLobbyMusicClip;
         BuildInterface(*Root("UIManager").AddComponent<game::UIManager>());
     });
 }

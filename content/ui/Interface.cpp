@@ -3,12 +3,15 @@
 #include "content/ui/InterfaceSounds.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/player/JoystickController.h"
 #include "game/player/Player.h"
+#include "game/ui/ButtonSound.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -33,6 +36,11 @@ void BuildInterface(game::UIManager& ui) {
     ui::BuildDialogs(ui, canvas.transform());
     ui.Menus = {ui.HomeUI, ui.GameUI, ui.ShopUI, ui.LeaderboardUI, ui.AchievementUI,
                 ui.MissionUI, ui.SettingUI, ui.WinUI, ui.LoseUI};
+    // Every button clicks, hidden screens included; one that was given a sound of its own keeps it.
+    const auto click = engine::AudioClips::Get(ui::kClickClip);
+    for (engine::Button* button : canvas.gameObject().GetComponentsInChildren<engine::Button>(true))
+        if (!button->gameObject().GetComponent<game::ButtonSound>())
+            button->gameObject().AddComponent<game::ButtonSound>()->clip = click;
 }
 
 }  // namespace content

@@ -20,6 +20,12 @@ void RegisterInterfaceSounds() {
                        0.07f * static_cast<float>(i));
     Synth::Normalize(out, 0.7f);
     engine::AudioClips::Register(Synth::MakeClip(kCoinBurstClip, std::move(out)));
+
+    // A short soft tick: a high blip over a breath of noise, over in 60 ms.
+    engine::Samples click = Synth::Tone(engine::Waveform::Sine, 1760.f, 0.06f, {0.001f, 0.03f, 0.f, 0.02f});
+    Synth::MixInto(click, Synth::LowPass(Synth::Noise(0.012f, {0.0005f, 0.01f, 0.f, 0.002f}, 0.5f, 7u), 5000.f));
+    Synth::Normalize(click, 0.5f);
+    engine::AudioClips::Register(Synth::MakeClip(kClickClip, std::move(click)));
 }
 
 }  // namespace content::ui

@@ -3,6 +3,8 @@
 namespace content::ui {
 
 inline constexpr const char* kCoinBurstClip = "UI_Coin_Burst";
+// The click every interface button gives.
+inline constexpr const char* kClickClip = "UI_Click";
 
 // Safe to call for every scene build: the clips are made the first time.
 void RegisterInterfaceSounds();

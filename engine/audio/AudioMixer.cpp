@@ -10,6 +10,7 @@ namespace engine {
 
 AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {
     if (sampleRate <= 0) throw std::invalid_argument(fmt::format("AudioMixer: sample rate {} is not positive", sampleRate));
+    limiterFall_ = static_cast<float>(std::exp(-1.0 / (kLimiterRelease * sampleRate)));
 }
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
@@ -95,7 +96,12 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
         v.gain = v.params.gain;
     }
     for (int f = 0; f < frames; ++f) {
-        float value = std::clamp(sum_[f] * masterVolume_, -1.f, 1.f);
+        float value = sum_[f] * masterVolume_;
+        // The follower jumps to a new peak and then decays, so the gain
+        // kCeiling / peak never lets a sample past the ceiling and recovers
+        // smoothly; below the ceiling the gain is exactly 1.
+        limiterPeak_ = std::max(std::abs(value), limiterPeak_ * limiterFall_);
+        if (limiterPeak_ > kCeiling) value *= kCeiling / limiterPeak_;
         for (int c = 0; c < channels; ++c) out[f * channels + c] = value;
     }
 }

@@ -42,12 +42,22 @@ public:
     VoiceStatus Status(VoiceId id) const;
     size_t voiceCount() const;
 
-    // Gain applied to the sum before it is clamped.
+    // Gain applied to the sum before it is limited.
     void SetMasterVolume(float volume);
 
+    // The output never goes beyond this magnitude; a sum that stays below it
+    // passes unchanged.
+    static constexpr float kCeiling = 0.89f;  // about -1 dB of headroom
+    // How fast the limiter lets go after a peak: the gain reduction falls by
+    // a factor e in this time.
+    static constexpr double kLimiterRelease = 0.15;
+
     // Writes `frames` frames of `channels` interleaved channels to `out`: the
-    // sum of the voices times the master volume, clamped to -1..1, the same
-    // on every channel. The voices move on by the rendered time.
+    // sum of the voices times the master volume, the same on every channel.
+    // A peak limiter keeps the sum within kCeiling: loud moments (several
+    // effects over the music) are turned down at once and come back up over
+    // kLimiterRelease, instead of being clipped. The voices move on by the
+    // rendered time.
     void Mix(float* out, int frames, int channels);
     // Moves the voices on by `seconds` without rendering, for an output that
     // has no device.
@@ -75,6 +85,8 @@ private:
     std::vector<float> sum_;  // mono scratch for Mix
     VoiceId nextId_ = 1;
     float masterVolume_ = 1.f;
+    float limiterPeak_ = 0.f;  // the limiter's peak follower, carried across blocks
+    float limiterFall_;        // per-sample decay of the peak follower
 };
 
 }  // namespace engine

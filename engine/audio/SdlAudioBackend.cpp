@@ -1,6 +1,8 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -44,13 +46,67 @@ struct SdlAudioBackend::Device {
     }
 };
 
+namespace {
+
+bool HasAlsaPlaybackDevice(const std::filesystem::path& soundDevices) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(soundDevices, error)) {
+        // ALSA names its playback devices pcmC<card>D<device>p.
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with('p')) return true;
+    }
+    return false;
+}
+
+bool AlsaConfigured() {
+    std::error_code error;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::exists("/etc/asound.conf", error) ||
+           (home && std::filesystem::exists(std::filesystem::path(home) / ".asoundrc", error));
+}
+
+}  // namespace
+
+std::vector<std::string> SdlAudioBackend::DriversToTry(const std::vector<std::string>& compiledIn,
+                                                       const std::filesystem::path& soundDevices,
+                                                       bool alsaConfigured) {
+    std::vector<std::string> out;
+    std::error_code error;
+    for (const std::string& name : compiledIn) {
+        if (name == "disk" || name == "dummy") continue;
+        // sndio without its server opens the card through ALSA as well.
+        if ((name == "alsa" || name == "sndio") && !alsaConfigured && !HasAlsaPlaybackDevice(soundDevices)) continue;
+        if (name == "dsp" && !std::filesystem::exists(soundDevices.parent_path() / "dsp", error)) continue;
+        out.push_back(name);
+    }
+    return out;
+}
+
 SdlAudioBackend::SdlAudioBackend() : device_(std::make_unique<Device>()) {
     std::string reason;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason = SDL_GetError();
-    } else if (!device_->Open()) {
-        reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    if (chosen && *chosen) {
+        // The person running the game picked the driver: SDL opens that one.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reason = SDL_GetError();
+        } else if (!device_->Open()) {
+            reason = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    } else {
+        std::vector<std::string> compiledIn;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) compiledIn.emplace_back(SDL_GetAudioDriver(i));
+        for (const std::string& name : DriversToTry(compiledIn, "/dev/snd", AlsaConfigured())) {
+            if (SDL_AudioInit(name.c_str()) == 0) {
+                if (device_->Open()) {
+                    device_->ownsAudioInit = true;
+                    break;
+                }
+                SDL_AudioQuit();
+            }
+            reason += (reason.empty() ? "" : "; ") + name + ": " + SDL_GetError();
+        }
+        if (device_->id == 0 && reason.empty()) reason = "no sound server and no sound card";
     }
     if (device_->id == 0) {
         Log::Warning(fmt::format("SdlAudioBackend > no sound device ({}); playing through SDL's dummy driver", reason));

@@ -1,10 +1,12 @@
 #pragma once
 // Sound through SDL's audio device: the device's thread pulls the mix from
 // the AudioMixer. When no device opens (no sound card: ALSA fails), it falls
-// back to SDL's "dummy" driver with a warning, so the game runs silently with
-// the same playback timing.
+// back to SDL's "dummy" driver with one warning, so the game runs silently
+// with the same playback timing.
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -27,6 +29,16 @@ public:
 
     // The SDL driver in use, e.g. "pulseaudio", "alsa" or "dummy".
     const std::string& driver() const;
+
+    // The drivers worth trying, in SDL's order, when SDL_AUDIODRIVER does not
+    // name one: SDL's own choice would open ALSA on a machine without a sound
+    // card, and ALSA's library then prints its errors straight to stderr.
+    // ALSA (and sndio, which falls back to it) is tried only when
+    // `soundDevices` (/dev/snd) has a playback device or an ALSA
+    // configuration may route it elsewhere; OSS only with /dev/dsp;
+    // "disk" and "dummy" are never picked this way.
+    static std::vector<std::string> DriversToTry(const std::vector<std::string>& compiledIn,
+                                                 const std::filesystem::path& soundDevices, bool alsaConfigured);
 
 private:
     struct Device;

@@ -25,9 +25,9 @@ std::string EncodeText(const std::string& text) {
 InputRecorder::InputRecorder(const std::filesystem::path& file) : path_(file) {
     file_ = std::fopen(file.c_str(), "w");
     if (!file_) throw std::runtime_error("cannot write the input record " + file.string());
-    Write("shadowshot-input 1\n");
+    Write("shadowshot-input 2\n");
     Input::SetEventHook([this](const InputEvent& event) {
-        Write(fmt::format("{} {}\n", frame_ + 1, Format(event)));
+        if (!ended_) pending_ += fmt::format("{} {}\n", frame_ + 1, Format(event));
         return true;
     });
 }
@@ -38,8 +38,20 @@ InputRecorder::~InputRecorder() {
 }
 
 void InputRecorder::BeginFrame(float deltaTime) {
+    if (ended_) return;
     ++frame_;
-    Write(fmt::format("{} frame {:.9g}\n", frame_, deltaTime));
+    Write(pending_ + fmt::format("{} frame {:.9g}\n", frame_, deltaTime));
+    pending_.clear();
+}
+
+void InputRecorder::Result(const std::string& text) {
+    if (!ended_) Write(fmt::format("{} result {}\n", frame_, text));
+}
+
+void InputRecorder::End(const std::string& digest) {
+    if (ended_) return;
+    Write(fmt::format("{} end {}\n", frame_, digest));
+    ended_ = true;
 }
 
 std::string InputRecorder::Format(const InputEvent& event) {
@@ -61,7 +73,7 @@ std::string InputRecorder::Format(const InputEvent& event) {
 }
 
 void InputRecorder::Write(const std::string& line) {
-    // Flushed at once so that the record of a run that crashes is complete.
+    // Flushed at once so that the record of a run that crashes holds every frame that ran.
     if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0)
         throw std::runtime_error("cannot write the input record " + path_.string());
 }

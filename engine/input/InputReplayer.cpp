@@ -111,15 +111,30 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (number == 1) {
-            if (line != "shadowshot-input 1") fail("not an input record (the first line is not 'shadowshot-input 1')");
+            if (line != "shadowshot-input 1" && line != "shadowshot-input 2")
+                fail("not an input record (the first line is not 'shadowshot-input 1' or 2)");
             continue;
         }
         if (line.empty() || line[0] == '#') continue;
+        if (end_) fail("a record line after the end line");
         const std::vector<std::string_view> f = Fields(line);
         int frame = 0;
         if (f.size() < 2 || !Number(f[0], frame)) fail("a record line starts with its frame number and a word");
-        const int expected = static_cast<int>(frames_.size()) + 1;
-        if (frame != expected) fail(fmt::format("frame {} where frame {} was due", frame, expected));
+        const int ran = static_cast<int>(frames_.size());
+        if (f[1] == "result" || f[1] == "end") {
+            // Reported during the frame that has just run, before any event of the next.
+            if (frame != ran) fail(fmt::format("'{}' of frame {} after frame {}", f[1], frame, ran));
+            if (!pending.empty()) fail(fmt::format("'{}' among the events of frame {}", f[1], ran + 1));
+            if (f[1] == "end") {
+                if (f.size() != 3 || f[2].empty()) fail("'end' needs the digest of the run's end");
+                end_ = Outcome{frame, std::string(f[2]), number};
+            } else {
+                const size_t start = f[0].size() + f[1].size() + 2;
+                results_.push_back(Outcome{frame, start < line.size() ? line.substr(start) : "", number});
+            }
+            continue;
+        }
+        if (frame != ran + 1) fail(fmt::format("frame {} where frame {} was due", frame, ran + 1));
         if (f[1] == "frame") {
             float dt = 0.f;
             if (f.size() != 3 || !Number(f[2], dt) || !(dt >= 0.f && dt <= 10.f))
@@ -133,9 +148,6 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
         pending.push_back(std::move(event));
     }
     if (number == 0) fail("the record is empty");
-    if (!pending.empty())
-        throw std::runtime_error(fmt::format("{}: the events of frame {} have no frame line (the record is cut short)",
-                                             file.string(), frames_.size() + 1));
     Input::SetEventHook([this](const InputEvent&) { return injecting_; });
 }
 

@@ -9,6 +9,7 @@
 // construction to destruction. Main thread only.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -17,8 +18,18 @@ namespace engine {
 
 class InputReplayer {
 public:
-    // Reads the whole record. Throws std::runtime_error with "file:line: what"
-    // for a file that cannot be read or a line that is not a record line.
+    // A result or end line of the record, with its line number in the file.
+    struct Outcome {
+        int frame = 0;
+        std::string text;  // a result's text, or the end's digest
+        int line = 0;
+    };
+
+    // Reads the whole record, of version 1 or 2. Throws std::runtime_error
+    // with "file:line: what" for a file that cannot be read or a line that
+    // is not a record line. Events after the last frame line of a record
+    // without an end line (a version 1 record of a run stopped mid-frame)
+    // never ran, and are left out.
     explicit InputReplayer(const std::filesystem::path& file);
     ~InputReplayer();
     InputReplayer(const InputReplayer&) = delete;
@@ -29,6 +40,10 @@ public:
     std::optional<float> BeginFrame();
     int frames() const { return static_cast<int>(frames_.size()); }
     int framesPlayed() const { return next_; }
+    // What the recorded run reported, in order, and how it ended (none for
+    // version 1 records and runs that crashed).
+    const std::vector<Outcome>& results() const { return results_; }
+    const std::optional<Outcome>& end() const { return end_; }
 
 private:
     struct Frame {
@@ -36,6 +51,8 @@ private:
         std::vector<InputEvent> events;
     };
     std::vector<Frame> frames_;
+    std::vector<Outcome> results_;
+    std::optional<Outcome> end_;
     int next_ = 0;
     bool injecting_ = false;
 };

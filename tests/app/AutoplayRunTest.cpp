@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sqlite3.h>
@@ -23,10 +25,12 @@ struct Outcome {
     std::string log;                 // the whole log
 };
 
-Outcome Play(const std::string& arguments, const std::filesystem::path& data) {
-    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= '{}' --headless "
+// `wrapper` goes before the program, e.g. a `timeout` that stops it with a signal.
+Outcome Play(const std::string& arguments, const std::filesystem::path& data, const std::string& wrapper = "") {
+    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= {} '{}' --headless "
                                             "--data-dir '{}' {} 2> '{}'",
-                                            SHADOWSHOT_PATH, data.string(), arguments, (data / "log.txt").string());
+                                            wrapper, SHADOWSHOT_PATH, data.string(), arguments,
+                                            (data / "log.txt").string());
     Outcome run;
     std::FILE* out = popen(command.c_str(), "r");
     if (!out) return run;
@@ -45,6 +49,13 @@ Outcome Play(const std::string& arguments, const std::filesystem::path& data) {
     }
     if (log) std::fclose(log);
     return run;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 // The stored player record of a data folder, as JSON.
@@ -106,6 +117,64 @@ TEST(Autoplay, PlaysTheFirstLevelsAndAReplayEndsTheSame) {
     again.erase("_last_time_app_closed");
     expected.erase("_last_time_app_closed");
     EXPECT_EQ(again, expected);
+
+    // The folder of the first run has moved on to a later level: replayed
+    // there, the first match ends otherwise, and the replay says where.
+    const Outcome elsewhere = Play(fmt::format("--autoplay 3 --seed 7 --replay '{}'", record.string()), played.path());
+    EXPECT_EQ(elsewhere.exitCode, 1);
+    const std::smatch firstResult = [&] {
+        std::smatch m;
+        std::regex_search(elsewhere.errors, m, std::regex(R"(differs from its record at frame (\d+) \(.*run\.input:(\d+)\))"));
+        return m;
+    }();
+    ASSERT_FALSE(firstResult.empty()) << elsewhere.errors;
+    const std::vector<std::string> recordLines = Lines(record);
+    const size_t lineNumber = std::stoul(firstResult[2]);
+    ASSERT_LE(lineNumber, recordLines.size());
+    EXPECT_EQ(recordLines[lineNumber - 1], firstResult[1].str() + " result " + first.lines[0]);
+}
+
+// However the run stops, its record ends with whole frames and its end
+// line, and replays to the same end; a record whose end was changed fails.
+TEST(Autoplay, ARecordEndsCleanlyHoweverTheRunStopsAndReplaysToTheSameEnd) {
+    const struct {
+        const char* name;
+        const char* arguments;
+        const char* wrapper;
+    } cases[] = {
+        {"cut by --frames mid-drag", "--frames 300", ""},
+        {"stopped by a signal", "", "timeout --preserve-status -s TERM 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir played, replayed, changed;
+        const std::filesystem::path record = played.path() / "run.input";
+        const Outcome first =
+            Play(fmt::format("--autoplay 40 --seed 3 {} --record '{}'", c.arguments, record.string()), played.path(),
+                 c.wrapper);
+        ASSERT_EQ(first.exitCode, 0) << first.errors;
+        const std::vector<std::string> lines = Lines(record);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines.front(), "shadowshot-input 2");
+        EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(\d+ end [0-9a-f]{16})"))) << lines.back();
+        EXPECT_TRUE(std::regex_match(lines[lines.size() - 2], std::regex(R"(\d+ result autoplay: .* of 40)")));
+
+        const Outcome second = Play(fmt::format("--autoplay 40 --seed 3 --replay '{}'", record.string()), replayed.path());
+        EXPECT_EQ(second.exitCode, 0) << second.errors;
+        EXPECT_EQ(second.lines, first.lines);
+
+        std::vector<std::string> edited = lines;
+        edited.back() = edited.back().substr(0, edited.back().find(" end ")) + " end 0000000000000000";
+        const std::filesystem::path wrong = changed.path() / "wrong.input";
+        std::ofstream(wrong) << fmt::format("{}\n", fmt::join(edited, "\n"));
+        const Outcome third = Play(fmt::format("--autoplay 40 --seed 3 --replay '{}'", wrong.string()), changed.path());
+        EXPECT_EQ(third.exitCode, 1);
+        EXPECT_NE(third.errors.find(fmt::format("differs from its record at its end, frame {} ({}:{})",
+                                                lines.back().substr(0, lines.back().find(' ')), wrong.string(),
+                                                lines.size())),
+                  std::string::npos)
+            << third.errors;
+    }
 }
 
 // Beyond the first levels: a level with hostages to free and one of the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/audio/SoundBank.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
@@ -18,4 +20,21 @@ TEST(SoundBankTest, EverySoundTheLevelsAndDoorsNameIsAudible) {
         EXPECT_GT(peak, 0.5f);
         EXPECT_LE(peak, 1.f);
     }
+}
+
+TEST(SoundBankTest, TheLobbyLoopIsQuieterThanTheMatchMusic) {
+    content::RegisterSounds();
+    content::AwaitMusic();
+    auto loudness = [](const char* name) {
+        auto clip = engine::AudioClips::Get(name);
+        double sum = 0;
+        for (float s : clip->samples()) sum += static_cast<double>(s) * s;
+        return std::sqrt(sum / static_cast<double>(clip->samples().size()));
+    };
+    auto lobby = engine::AudioClips::Get(content::kLobbyMusicClip);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_GT(lobby->length(), 8.f) << "a loop long enough not to nag";
+    EXPECT_GT(loudness(content::kLobbyMusicClip), 0.02);
+    for (const char* track : {"Music_1", "Music_2", "Music_3", "Music_4"})
+        EXPECT_LT(loudness(content::kLobbyMusicClip), 0.7 * loudness(track)) << track;
 }

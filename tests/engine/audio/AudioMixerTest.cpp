@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "tests/engine/audio/AudioTestClips.h"
@@ -12,13 +14,13 @@ using engine::AudioMixer;
 using engine::VoiceParams;
 using test::ConstantClip;
 
-TEST(AudioMixerTest, OutputIsTheClampedSumOfTheVoices) {
+TEST(AudioMixerTest, AQuietSumPassesUnchanged) {
     struct Case {
         float a, b, master, expected;
     };
     const Case cases[] = {
-        {0.3f, 0.4f, 1.f, 0.7f},  {0.8f, 0.7f, 1.f, 1.f},   {-0.8f, -0.7f, 1.f, -1.f},
-        {0.8f, -0.3f, 1.f, 0.5f}, {0.8f, 0.7f, 0.5f, 0.75f}, {0.8f, 0.7f, 0.f, 0.f},
+        {0.3f, 0.4f, 1.f, 0.7f}, {-0.5f, -0.3f, 1.f, -0.8f}, {0.8f, -0.3f, 1.f, 0.5f},
+        {0.8f, 0.7f, 0.5f, 0.75f}, {0.8f, 0.7f, 0.f, 0.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " + " << c.b << " at master " << c.master);
@@ -28,8 +30,43 @@ TEST(AudioMixerTest, OutputIsTheClampedSumOfTheVoices) {
         mixer.SetMasterVolume(c.master);
         std::vector<float> out(64 * 2, 99.f);
         mixer.Mix(out.data(), 64, 2);
-        for (float sample : out) ASSERT_FLOAT_EQ(sample, c.expected);
+        for (float sample : out) ASSERT_NEAR(sample, c.expected, 1e-6f);
     }
+}
+
+// Several loud effects at once: the sum peaks at about 3.6, far past full scale.
+TEST(AudioMixerTest, ALoudSumIsTurnedDownNotClippedAndComesBackAfterwards) {
+    constexpr int kRate = 44100;
+    AudioMixer mixer(kRate);
+    for (int i = 0; i < 5; ++i) {
+        std::vector<float> sine(kRate / 2);
+        for (size_t n = 0; n < sine.size(); ++n)
+            sine[n] = 0.9f * std::sin(2.f * 3.14159265f * (220.f * static_cast<float>(i + 1)) *
+                                      static_cast<float>(n) / static_cast<float>(kRate));
+        mixer.Play(std::make_shared<engine::AudioClip>("loud", std::move(sine)), {});
+    }
+    // The loud half second in blocks of the device's size, then a quiet tone.
+    std::vector<float> out;
+    for (int block = 0; block < kRate / 2 / 1024 + 1; ++block) {
+        std::vector<float> part(1024);
+        mixer.Mix(part.data(), 1024, 1);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    int atCeiling = 0;
+    for (float sample : out) {
+        ASSERT_LE(std::abs(sample), AudioMixer::kCeiling + 1e-6f);
+        atCeiling += std::abs(sample) > 0.99f * AudioMixer::kCeiling;
+    }
+    // Clipping at the ceiling would hold a third of these samples flat there.
+    EXPECT_LT(atCeiling, static_cast<int>(out.size()) / 10) << atCeiling << " of " << out.size();
+    EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.8f * AudioMixer::kCeiling) << "turned down too far";
+
+    mixer.Play(ConstantClip(1.f, 0.4f), {});
+    std::vector<float> quiet(kRate);
+    mixer.Mix(quiet.data(), kRate, 1);
+    EXPECT_LT(quiet.front(), 0.4f) << "the limiter lets go gradually";
+    for (size_t n = static_cast<size_t>(kRate * AudioMixer::kLimiterRelease * 5); n < quiet.size(); ++n)
+        ASSERT_NEAR(quiet[n], 0.4f, 1e-6f) << "sample " << n;
 }
 
 TEST(AudioMixerTest, VoicesEndWrapOrHoldAtTheEndOfTheClip) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,6 +54,32 @@ TEST_F(SdlAudioBackendTest, FallsBackToTheDummyDriverWithAWarning) {
     EXPECT_EQ(backend.driver(), "dummy");
     EXPECT_EQ(backend.sampleRate(), 44100);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "playing through SDL's dummy driver"), 1);
+}
+
+// Without SDL_AUDIODRIVER the backend picks the drivers itself, so that a
+// machine with no sound card never lets ALSA print its errors.
+TEST(SdlAudioBackendDrivers, AlsaAndOssAreTriedOnlyWithTheirDevices) {
+    const std::vector<std::string> compiledIn = {"pulseaudio", "alsa", "sndio", "dsp", "pipewire", "disk", "dummy"};
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;  // under the fake /dev
+        bool alsaConfigured;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no card at all", {}, false, {"pulseaudio", "pipewire"}},
+        {"only a capture device", {"snd/pcmC0D0c", "snd/controlC0"}, false, {"pulseaudio", "pipewire"}},
+        {"a playback device", {"snd/pcmC0D0p", "snd/controlC0"}, false, {"pulseaudio", "alsa", "sndio", "pipewire"}},
+        {"an ALSA configuration", {}, true, {"pulseaudio", "alsa", "sndio", "pipewire"}},
+        {"an OSS device", {"dsp"}, false, {"pulseaudio", "dsp", "pipewire"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dev;
+        std::filesystem::create_directory(dev.path() / "snd");
+        for (const char* file : c.files) std::ofstream(dev.path() / file).put('\n');
+        EXPECT_EQ(engine::SdlAudioBackend::DriversToTry(compiledIn, dev.path() / "snd", c.alsaConfigured), c.expected);
+    }
 }
 
 }  // namespace

@@ -85,17 +85,50 @@ TEST_F(InputRecordTest, ReplayFeedsTheSameFramesAndDropsLiveInput) {
     EXPECT_EQ(replayed, recorded);
 }
 
-TEST_F(InputRecordTest, RecordLinesCarryTheFrameThatFirstSeesTheEvent) {
+TEST_F(InputRecordTest, RecordLinesCarryTheFrameThatFirstSeesTheEventAndTheRecordEndsOnWholeFrames) {
     {
         engine::InputRecorder recorder(File());
         Input::InjectPointerDown(0, {1.5f, 2.f});
         recorder.BeginFrame(0.25f);
         Input::InjectText("hi there");
+        recorder.Result("match 1: won");
         recorder.BeginFrame(0.5f);
+        // Queued for a frame that never runs: the run stops here.
+        Input::InjectPointerUp(0, {1.5f, 2.f});
+        recorder.Result("autoplay: 1 won");
+        recorder.End("0123abcd");
+        recorder.Result("too late");
     }
     std::stringstream text;
     text << std::ifstream(File()).rdbuf();
-    EXPECT_EQ(text.str(), "shadowshot-input 1\n1 down 0 1.5 2\n1 frame 0.25\n2 text hi%20there\n2 frame 0.5\n");
+    EXPECT_EQ(text.str(),
+              "shadowshot-input 2\n1 down 0 1.5 2\n1 frame 0.25\n1 result match 1: won\n2 text hi%20there\n"
+              "2 frame 0.5\n2 result autoplay: 1 won\n2 end 0123abcd\n");
+
+    engine::InputReplayer replayer(File());
+    EXPECT_EQ(replayer.frames(), 2);
+    ASSERT_EQ(replayer.results().size(), 2u);
+    EXPECT_EQ(replayer.results()[0].frame, 1);
+    EXPECT_EQ(replayer.results()[0].text, "match 1: won");
+    EXPECT_EQ(replayer.results()[0].line, 4);
+    EXPECT_EQ(replayer.results()[1].text, "autoplay: 1 won");
+    ASSERT_TRUE(replayer.end());
+    EXPECT_EQ(replayer.end()->frame, 2);
+    EXPECT_EQ(replayer.end()->text, "0123abcd");
+    EXPECT_EQ(replayer.end()->line, 8);
+}
+
+// A version 1 record of a run cut short ends with events that no frame saw.
+TEST_F(InputRecordTest, OlderRecordsStillPlayWithoutTheirUnseenLastEvents) {
+    WriteFile("shadowshot-input 1\n1 down 0 5 5\n1 frame 0.1\n2 move 0 6 6\n2 up 0 6 6\n");
+    engine::InputReplayer replayer(File());
+    EXPECT_EQ(replayer.frames(), 1);
+    EXPECT_TRUE(replayer.results().empty());
+    EXPECT_FALSE(replayer.end());
+    ASSERT_TRUE(replayer.BeginFrame());
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_FALSE(replayer.BeginFrame());
 }
 
 TEST_F(InputRecordTest, BadRecordsNameTheFileLineAndFault) {
@@ -111,7 +144,10 @@ TEST_F(InputRecordTest, BadRecordsNameTheFileLineAndFault) {
         {"shadowshot-input 1\n1 down -1 0 0\n", "run.input:2: 'down' needs a pointer id"},
         {"shadowshot-input 1\n1 key 200 1\n", "run.input:2: 'key' needs a number below"},
         {"shadowshot-input 1\n1 text %G1\n", "run.input:2: 'text' needs the typed text"},
-        {"shadowshot-input 1\n1 frame 0.1\n2 up 0 1 1\n", "the events of frame 2 have no frame line"},
+        {"shadowshot-input 2\n1 frame 0.1\n2 up 0 1 1\n1 end 5\n", "run.input:4: 'end' among the events of frame 2"},
+        {"shadowshot-input 2\n1 frame 0.1\n2 result won\n", "run.input:3: 'result' of frame 2 after frame 1"},
+        {"shadowshot-input 2\n1 frame 0.1\n1 end\n", "run.input:3: 'end' needs the digest"},
+        {"shadowshot-input 2\n1 frame 0.1\n1 end 5\n2 frame 0.1\n", "run.input:4: a record line after the end line"},
     };
     for (const auto& c : cases) {
         WriteFile(c.text);
