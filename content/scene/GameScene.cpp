@@ -27,6 +27,7 @@
 #include "game/flow/SceneManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
+#include "game/player/AimGuide.h"
 #include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
 #include "game/services/AdsManager.h"
@@ -85,7 +86,15 @@ void BuildAimInput(game::Player& player) {
     canvas.AddComponent<engine::Canvas>();
     game::JoystickController* joystick = BuildJoystick(canvas.transform());
     player.joystickController = joystick;
-    Root("PathDrawer").AddComponent<game::PathDrawer>()->aimJoystick = joystick;
+    auto* aim = Root("PathDrawer").AddComponent<game::PathDrawer>();
+    aim->aimJoystick = joystick;
+    GameObject& guideObject = Root("AimGuide");
+    guideObject.SetActive(false);
+    auto* guide = guideObject.AddComponent<game::AimGuide>();
+    guide->pathDrawer = aim;
+    guide->dotMaterial = std::make_shared<engine::Material>("AimGuideDot", glm::vec4(1.f, 1.f, 1.f, 0.9f),
+                                                            engine::RenderMode::Unlit);
+    guideObject.SetActive(true);
 }
 
 void BuildCameraRig() {

@@ -38,6 +38,8 @@ Dialog BuildDialog(engine::Transform& canvas, const std::string& name, const cha
     text->SetWrap(true);
     auto* anim = card.gameObject().AddComponent<engine::Animation>();
     anim->AddClip(engine::AnimationClips::Show("show", 0.25f));
+    // A dialog may open over a paused match.
+    anim->SetUseUnscaledTime(true);
     root.gameObject().SetActive(false);
     return {&root.gameObject(), &card, anim, text};
 }
