@@ -33,6 +33,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/SoundManager.h"
+#include "game/services/StageFraming.h"
 #include "game/ui/UIManager.h"
 #include "game/visuals/StarrySkyController.h"
 
@@ -100,11 +101,13 @@ void BuildAimInput(game::Player& player) {
 void BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
-    rig.AddComponent<game::CameraManager>();
+    auto* cameraManager = rig.AddComponent<game::CameraManager>();
+    // The offsets are fitted to the stage in play and the screen's shape.
+    rig.AddComponent<game::StageFraming>()->cameraManager = cameraManager;
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig.transform());
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    // Looks down at the target from the rig's offset of (0, 15, -15).
-    cameraObject->transform().SetLocalRotation(engine::Euler(45.f, 0.f, 0.f));
+    // Steep enough that walls hide little of the floor behind them.
+    cameraObject->transform().SetLocalRotation(engine::Euler(58.f, 0.f, 0.f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->fieldOfView = 60.f;
     camera->farClipPlane = 400.f;

@@ -1,0 +1,43 @@
+#pragma once
+// Authors the camera rig's offsets for the stage in play: the lobby shows
+// the whole stage between the interface's top counters and the thumb's area
+// at the bottom, on any screen shape, and a match starts from the same view
+// with the shot at the entry. Recomputed when the stage or the screen
+// changes; the rig itself follows its target as before.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class CameraManager;
+class StageTemp;
+
+class StageFraming : public engine::Component {
+public:
+    // Screen band the stage is fitted into, as fractions of the height from the top.
+    float bandTop = 0.19f;
+    float bandBottom = 0.84f;
+    // How far into the stage the match view looks ahead of the shot, as a
+    // fraction of the stage's half depth: 0 centres the shot, 1 puts the
+    // shot at the entry where the lobby view has it.
+    float lookAhead = 0.8f;
+    float wallHeight = 2.f;  // tops of the walls must stay in the band too
+
+    CameraManager* cameraManager = nullptr;  // authored
+
+    // The offset from a stage's centre at which a camera tilted down by
+    // `pitch` degrees, with vertical field of view `fov`, on a screen of
+    // width / height `aspect`, shows the floor of half size `halfSize` (x, z)
+    // and its walls inside the band, as large as it fits.
+    static glm::vec3 FitStage(glm::vec2 halfSize, float aspect, float pitch, float fov, float bandTop, float bandBottom,
+                              float wallHeight);
+
+    void LateUpdate() override;
+
+private:
+    const StageTemp* framed_ = nullptr;
+    float framedAspect_ = 0.f;
+};
+
+}  // namespace game
