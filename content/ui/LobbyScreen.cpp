@@ -81,10 +81,11 @@ void BuildLobby(game::UIManager& ui, engine::Transform& canvas) {
     engine::RectTransform& settings = Box("open_SettingUI_btn", home.transform(), {1.f, 1.f}, {120.f, 120.f}, {-110.f, -100.f});
     IconButton(settings, "gear", {0.f, 0.f, 0.f, 0.45f})->onClick.AddListener([&ui] { ui.OpenSettingUI(); });
 
-    // From just above the level bar to under the top row: on a wide screen the
-    // title shrinks rather than cover the bar.
+    // From just above the level bar to under the top row, and inside the
+    // menu panels' width so that they hide it: on a wide screen the title
+    // shrinks rather than cover the bar.
     engine::RectTransform& title =
-        Rect("Title", home.transform(), {0.f, kLevelBarY}, {1.f, 0.9f}, {0.f, kLevelBarHeight / 2.f + 12.f}, {0.f, 0.f});
+        Rect("Title", home.transform(), {0.f, kLevelBarY}, {1.f, 0.9f}, {60.f, kLevelBarHeight / 2.f + 12.f}, {-60.f, 0.f});
     Label(title.gameObject(), "SHADOWSHOT", 128.f, kGold, true);
 
     engine::RectTransform& bar = Box("Levels_Bar", home.transform(), {0.5f, kLevelBarY}, {940.f, kLevelBarHeight});
@@ -95,7 +96,8 @@ void BuildLobby(game::UIManager& ui, engine::Transform& canvas) {
     ui.GiftSpriteEvent = engine::Sprites::Get("gift");
     ui.BossSpriteEvent = engine::Sprites::Get("trophy");
 
-    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.2f}, {1.f, 0.26f});
+    // Just above the bottom bar, on every screen shape.
+    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 270.f}, {0.f, 380.f});
     Label(hint.gameObject(), "TOUCH AND DRAG TO AIM", 58.f, kWhite, true);
     auto* pulse = hint.gameObject().AddComponent<engine::Animation>();
     pulse->AddClip(engine::AnimationClips::Pulse("pulse", 1.1f, 0.06f));

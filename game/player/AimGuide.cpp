@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 constexpr int kDotCount = static_cast<int>(AimGuide::MaxLength / AimGuide::DotSpacing) + 1;
-constexpr float kDotRadius = 0.14f;
+constexpr float kDotRadius = 0.2f;
 constexpr float kFirstDot = 0.9f;  // the first dot sits just ahead of the shot's body
 
 }  // namespace

@@ -23,7 +23,7 @@ class AimGuide : public engine::Component {
 public:
     // Int in the settings store: 1 shows the guide (the default), 0 hides it.
     static constexpr const char* PrefsKey = "AimGuide";
-    static constexpr float DotSpacing = 0.75f;
+    static constexpr float DotSpacing = 0.9f;
     static constexpr float MaxLength = 45.f;  // the guide never runs further than this
     static constexpr float CastRadius = 0.3f;  // the shot's own width when it meets a wall
 

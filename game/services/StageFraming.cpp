@@ -85,10 +85,14 @@ void StageFraming::LateUpdate() {
     framed_ = stage;
     framedAspect_ = aspect;
     const float pitch = camera->transform().eulerAngles().x;
-    const glm::vec3 offset = FitStage({stage->StageSize.x, stage->StageSize.z}, aspect, pitch, cameraManager->TargetFov,
-                                      bandTop, bandBottom, wallHeight);
-    cameraManager->offsetInLobby = offset;
-    cameraManager->offsetInGame = offset + glm::vec3(0.f, 0.f, lookAhead * stage->StageSize.z);
+    const float fov = cameraManager->TargetFov;
+    const float hx = stage->StageSize.x, hz = stage->StageSize.z;
+    // The lobby looks at the stage's centre; the match follows the shot,
+    // which starts entryGap behind the near edge: fit the stage grown by
+    // that gap and look from the shot's start to that rectangle's centre.
+    cameraManager->offsetInLobby = FitStage({hx, hz}, aspect, pitch, fov, lobbyBandTop, lobbyBandBottom, wallHeight);
+    cameraManager->offsetInGame = FitStage({hx, hz + entryGap / 2.f}, aspect, pitch, fov, bandTop, bandBottom, wallHeight) +
+                                  glm::vec3(0.f, 0.f, hz + entryGap / 2.f);
 }
 
 }  // namespace game

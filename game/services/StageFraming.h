@@ -1,9 +1,10 @@
 #pragma once
 // Authors the camera rig's offsets for the stage in play: the lobby shows
 // the whole stage between the interface's top counters and the thumb's area
-// at the bottom, on any screen shape, and a match starts from the same view
-// with the shot at the entry. Recomputed when the stage or the screen
-// changes; the rig itself follows its target as before.
+// at the bottom, on any screen shape, and a match starts with the stage and
+// the shot at its entry in that space. Recomputed when the stage or the screen
+// changes; the rig itself follows its target as before, so the view moves
+// on with the shot.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -18,10 +19,12 @@ public:
     // Screen band the stage is fitted into, as fractions of the height from the top.
     float bandTop = 0.19f;
     float bandBottom = 0.84f;
-    // How far into the stage the match view looks ahead of the shot, as a
-    // fraction of the stage's half depth: 0 centres the shot, 1 puts the
-    // shot at the entry where the lobby view has it.
-    float lookAhead = 0.8f;
+    // The lobby's band: under its title and level bar, above its hint.
+    float lobbyBandTop = 0.36f;
+    float lobbyBandBottom = 0.8f;
+    // The shot starts this far outside the stage's near edge (at the entry
+    // door's placement point); the match view fits the stage and that start.
+    float entryGap = 2.f;
     float wallHeight = 2.f;  // tops of the walls must stay in the band too
 
     CameraManager* cameraManager = nullptr;  // authored
