@@ -9,6 +9,7 @@
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/StageTemp.h"
+#include "game/player/DoorTemp.h"
 #include "game/player/Player.h"
 #include "game/services/CameraManager.h"
 
@@ -87,12 +88,22 @@ void StageFraming::LateUpdate() {
     const float pitch = camera->transform().eulerAngles().x;
     const float fov = cameraManager->TargetFov;
     const float hx = stage->StageSize.x, hz = stage->StageSize.z;
-    // The lobby looks at the stage's centre; the match follows the shot,
-    // which starts entryGap behind the near edge: fit the stage grown by
-    // that gap and look from the shot's start to that rectangle's centre.
     cameraManager->offsetInLobby = FitStage({hx, hz}, aspect, pitch, fov, lobbyBandTop, lobbyBandBottom, wallHeight);
-    cameraManager->offsetInGame = FitStage({hx, hz + entryGap / 2.f}, aspect, pitch, fov, bandTop, bandBottom, wallHeight) +
-                                  glm::vec3(0.f, 0.f, hz + entryGap / 2.f);
+
+    // The match follows the shot, which enters at the stage's first door
+    // (outside the near edge for the first stage, on a side for later ones):
+    // fit the stage's depth grown to take in that start, and look from the
+    // start to the middle of that span.
+    const float centre = stage->StageCenter ? stage->StageCenter->position().z : stage->transform().position().z;
+    float start = centre - hz - entryGap;
+    if (!stage->doorsInGame.empty() && stage->doorsInGame.front()) {
+        const DoorTemp& door = *stage->doorsInGame.front();
+        start = (door._PlayerPlacement ? door._PlayerPlacement->position() : door.transform().position()).z;
+    }
+    const float nearZ = std::min(centre - hz, start), farZ = std::max(centre + hz, start);
+    const float half = (farZ - nearZ) / 2.f;
+    cameraManager->offsetInGame = FitStage({hx, half}, aspect, pitch, fov, bandTop, bandBottom, wallHeight) +
+                                  glm::vec3(0.f, 0.f, nearZ + half - start);
 }
 
 }  // namespace game

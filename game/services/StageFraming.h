@@ -22,8 +22,8 @@ public:
     // The lobby's band: under its title and level bar, above its hint.
     float lobbyBandTop = 0.36f;
     float lobbyBandBottom = 0.8f;
-    // The shot starts this far outside the stage's near edge (at the entry
-    // door's placement point); the match view fits the stage and that start.
+    // Where the shot starts when the stage has no door to tell: this far
+    // outside its near edge.
     float entryGap = 2.f;
     float wallHeight = 2.f;  // tops of the walls must stay in the band too
 
