@@ -6,6 +6,7 @@
 #include "content/templates/ContentTemplates.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
+#include "content/ui/Screens.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -81,10 +82,12 @@ void BuildPersistentManagers(const GameSceneSettings& settings) {
 
 // The aim joystick on the game canvas, under every screen; the player
 // steers the shot with it and the aim reads it.
-void BuildAimInput(game::Player& player) {
+void BuildAimInput(game::Player& player, game::StageFraming& framing) {
     GameObject& canvas = Root("GameCanvas");
     canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
+    // Scaled like the interface's canvas: the camera keeps the stage below the in-match counters.
+    framing.interfaceCanvas = canvas.AddComponent<engine::Canvas>();
+    framing.topInterfaceUnits = ui::kInMatchTopUnits;
     game::JoystickController* joystick = BuildJoystick(canvas.transform());
     player.joystickController = joystick;
     auto* aim = Root("PathDrawer").AddComponent<game::PathDrawer>();
@@ -98,12 +101,13 @@ void BuildAimInput(game::Player& player) {
     guideObject.SetActive(true);
 }
 
-void BuildCameraRig() {
+game::StageFraming& BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
     auto* cameraManager = rig.AddComponent<game::CameraManager>();
     // The offsets are fitted to the stage in play and the screen's shape.
-    rig.AddComponent<game::StageFraming>()->cameraManager = cameraManager;
+    auto* framing = rig.AddComponent<game::StageFraming>();
+    framing->cameraManager = cameraManager;
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig.transform());
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     // Steep enough that walls hide little of the floor behind them.
@@ -124,6 +128,7 @@ void BuildCameraRig() {
     look.fog = true;
     look.fogStartDistance = 40.f;
     look.fogEndDistance = 160.f;
+    return *framing;
 }
 
 }  // namespace
@@ -138,10 +143,10 @@ void RegisterGameScene(const GameSceneSettings& settings) {
     engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
         BuildPersistentManagers(settings);
         // The builder points the camera at stage 0 and colours the sky: both exist first.
-        BuildCameraRig();
+        game::StageFraming& framing = BuildCameraRig();
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
-        BuildAimInput(*game::Player::Instance);
+        BuildAimInput(*game::Player::Instance, framing);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();

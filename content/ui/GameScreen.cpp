@@ -49,7 +49,9 @@ void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas) {
     ui.Stages_TaskTemp = BuildTask(strip.transform(), "Stages_TaskTemp", "door", -320.f, &ui.Stages_TaskText);
     ui.Enemies_TaskTemp = BuildTask(strip.transform(), "Enemies_TaskTemp", "target", 0.f, &ui.Enemies_TaskText);
     ui.Hostages_TaskTemp = BuildTask(strip.transform(), "Hostages_TaskTemp", "person", 320.f, &ui.Hostages_TaskText);
-    engine::RectTransform& level = Box("Level", screen.transform(), {0.5f, 1.f}, {360.f, 76.f}, {0.f, -285.f});
+    const float levelHeight = 76.f;
+    engine::RectTransform& level = Box("Level", screen.transform(), {0.5f, 1.f}, {360.f, levelHeight},
+                                       {0.f, levelHeight / 2.f - kInMatchTopUnits});
     Panel(level.gameObject(), {0.f, 0.f, 0.f, 0.5f})->SetRaycastTarget(false);
     engine::RectTransform& levelText = Rect("Text", level.transform(), {0.f, 0.f}, {1.f, 1.f}, {16.f, 0.f}, {-16.f, 0.f});
     ui.level_txt = Label(levelText.gameObject(), "", 50.f, kWhite, true);

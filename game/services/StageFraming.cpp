@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/levels/LevelTemp.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/StageTemp.h"
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr float kSideMargin = 0.04f;  // of the half width, each side
+constexpr float kTopMargin = 0.015f;  // of the height, under the counters
 
 struct View {
     glm::vec3 position, forward, up;
@@ -81,10 +83,15 @@ void StageFraming::LateUpdate() {
         stage = LevelsManager::Instance->currentLevel->stagesInGame.front();
     const engine::Camera* camera = engine::Camera::main();
     if (!stage || !cameraManager || !camera || engine::Screen::height() <= 0) return;
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    if (stage == framed_ && aspect == framedAspect_) return;
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const float aspect = screen.x / screen.y;
+    float top = bandTop;
+    if (interfaceCanvas)
+        top = std::max(top, topInterfaceUnits * interfaceCanvas->ScaleFor(screen) / screen.y + kTopMargin);
+    if (stage == framed_ && aspect == framedAspect_ && top == framedTop_) return;
     framed_ = stage;
     framedAspect_ = aspect;
+    framedTop_ = top;
     const float pitch = camera->transform().eulerAngles().x;
     const float fov = cameraManager->TargetFov;
     const float hx = stage->StageSize.x, hz = stage->StageSize.z;
@@ -102,7 +109,7 @@ void StageFraming::LateUpdate() {
     }
     const float nearZ = std::min(centre - hz, start), farZ = std::max(centre + hz, start);
     const float half = (farZ - nearZ) / 2.f;
-    cameraManager->offsetInGame = FitStage({hx, half}, aspect, pitch, fov, bandTop, bandBottom, wallHeight) +
+    cameraManager->offsetInGame = FitStage({hx, half}, aspect, pitch, fov, top, bandBottom, wallHeight) +
                                   glm::vec3(0.f, 0.f, nearZ + half - start);
 }
 

@@ -9,6 +9,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 class CameraManager;
@@ -16,9 +20,14 @@ class StageTemp;
 
 class StageFraming : public engine::Component {
 public:
-    // Screen band the stage is fitted into, as fractions of the height from the top.
+    // Screen band the stage is fitted into, as fractions of the height from
+    // the top. The top is at least bandTop, and below the in-match counters:
+    // topInterfaceUnits of the interface canvas (reference units from the
+    // screen's top) when the canvas is given.
     float bandTop = 0.19f;
     float bandBottom = 0.84f;
+    float topInterfaceUnits = 0.f;
+    const engine::Canvas* interfaceCanvas = nullptr;  // authored
     // The lobby's band: under its title and level bar, above its hint.
     float lobbyBandTop = 0.36f;
     float lobbyBandBottom = 0.8f;
@@ -41,6 +50,7 @@ public:
 private:
     const StageTemp* framed_ = nullptr;
     float framedAspect_ = 0.f;
+    float framedTop_ = 0.f;
 };
 
 }  // namespace game
