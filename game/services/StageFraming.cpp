@@ -31,6 +31,19 @@ struct View {
     }
 };
 
+// The door the shot comes in by: the first stage's first door, else the
+// door that the stage before it opens (its last).
+const DoorTemp* EntryDoor(const StageTemp& stage) {
+    const LevelTemp* level = LevelsManager::Instance ? LevelsManager::Instance->currentLevel.get() : nullptr;
+    if (!level) return nullptr;
+    const auto& stages = level->stagesInGame;
+    const auto at = std::find(stages.begin(), stages.end(), &stage);
+    if (at == stages.end()) return nullptr;
+    if (at == stages.begin()) return stage.doorsInGame.empty() ? nullptr : stage.doorsInGame.front();
+    const StageTemp* before = *(at - 1);
+    return before && !before->doorsInGame.empty() ? before->doorsInGame.back() : nullptr;
+}
+
 }  // namespace
 
 glm::vec3 StageFraming::FitStage(glm::vec2 halfSize, float aspect, float pitch, float fov, float bandTop,
@@ -97,15 +110,14 @@ void StageFraming::LateUpdate() {
     const float hx = stage->StageSize.x, hz = stage->StageSize.z;
     cameraManager->offsetInLobby = FitStage({hx, hz}, aspect, pitch, fov, lobbyBandTop, lobbyBandBottom, wallHeight);
 
-    // The match follows the shot, which enters at the stage's first door
-    // (outside the near edge for the first stage, on a side for later ones):
-    // fit the stage's depth grown to take in that start, and look from the
-    // start to the middle of that span.
+    // The match follows the shot, which enters the stage at its entry door
+    // (outside the near edge for the first stage, often on a side for later
+    // ones): fit the stage's depth grown to take in that start, and look from
+    // the start to the middle of that span.
     const float centre = stage->StageCenter ? stage->StageCenter->position().z : stage->transform().position().z;
     float start = centre - hz - entryGap;
-    if (!stage->doorsInGame.empty() && stage->doorsInGame.front()) {
-        const DoorTemp& door = *stage->doorsInGame.front();
-        start = (door._PlayerPlacement ? door._PlayerPlacement->position() : door.transform().position()).z;
+    if (const DoorTemp* door = EntryDoor(*stage)) {
+        start = (door->_PlayerPlacement ? door->_PlayerPlacement->position() : door->transform().position()).z;
     }
     const float nearZ = std::min(centre - hz, start), farZ = std::max(centre + hz, start);
     const float half = (farZ - nearZ) / 2.f;
