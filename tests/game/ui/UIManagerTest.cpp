@@ -120,9 +120,13 @@ TEST_F(UIManagerTest, EveryMenuScreenOpensFromItsButtonAndClosesToTheLobby) {
         ASSERT_TRUE(Press(c.open));
         EXPECT_TRUE(Shown(ui->*c.screen));
         EXPECT_EQ(ui->OpenedUI.back(), ui->*c.screen);
+        game.Step();
+        EXPECT_EQ(engine::Time::targetFrameRate(), UIManager::kStillMenuFrameRate) << "a still menu draws less often";
         ASSERT_TRUE(Press(c.close));
         EXPECT_FALSE(Shown(ui->*c.screen));
         EXPECT_EQ(ui->OpenedUI.back(), ui->HomeUI);
+        game.Step();
+        EXPECT_EQ(engine::Time::targetFrameRate(), UIManager::kFrameRate);
     }
 }
 
