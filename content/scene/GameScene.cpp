@@ -6,6 +6,7 @@
 #include "content/templates/ContentTemplates.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
+#include "content/ui/Screens.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -27,12 +28,14 @@
 #include "game/flow/SceneManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
+#include "game/player/AimGuide.h"
 #include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/LobbyMusic.h"
 #include "game/services/SoundManager.h"
+#include "game/services/StageFraming.h"
 #include "game/ui/UIManager.h"
 #include "game/visuals/StarrySkyController.h"
 
@@ -80,23 +83,36 @@ void BuildPersistentManagers(const GameSceneSettings& settings) {
 
 // The aim joystick on the game canvas, under every screen; the player
 // steers the shot with it and the aim reads it.
-void BuildAimInput(game::Player& player) {
+void BuildAimInput(game::Player& player, game::StageFraming& framing) {
     GameObject& canvas = Root("GameCanvas");
     canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
+    // Scaled like the interface's canvas: the camera keeps the stage below the in-match counters.
+    framing.interfaceCanvas = canvas.AddComponent<engine::Canvas>();
+    framing.topInterfaceUnits = ui::kInMatchTopUnits;
     game::JoystickController* joystick = BuildJoystick(canvas.transform());
     player.joystickController = joystick;
-    Root("PathDrawer").AddComponent<game::PathDrawer>()->aimJoystick = joystick;
+    auto* aim = Root("PathDrawer").AddComponent<game::PathDrawer>();
+    aim->aimJoystick = joystick;
+    GameObject& guideObject = Root("AimGuide");
+    guideObject.SetActive(false);
+    auto* guide = guideObject.AddComponent<game::AimGuide>();
+    guide->pathDrawer = aim;
+    guide->dotMaterial = std::make_shared<engine::Material>("AimGuideDot", glm::vec4(1.f, 1.f, 1.f, 0.9f),
+                                                            engine::RenderMode::Unlit);
+    guideObject.SetActive(true);
 }
 
-void BuildCameraRig() {
+game::StageFraming& BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
-    rig.AddComponent<game::CameraManager>();
+    auto* cameraManager = rig.AddComponent<game::CameraManager>();
+    // The offsets are fitted to the stage in play and the screen's shape.
+    auto* framing = rig.AddComponent<game::StageFraming>();
+    framing->cameraManager = cameraManager;
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig.transform());
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    // Looks down at the target from the rig's offset of (0, 15, -15).
-    cameraObject->transform().SetLocalRotation(engine::Euler(45.f, 0.f, 0.f));
+    // Steep enough that walls hide little of the floor behind them.
+    cameraObject->transform().SetLocalRotation(engine::Euler(58.f, 0.f, 0.f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->fieldOfView = 60.f;
     camera->farClipPlane = 400.f;
@@ -113,6 +129,7 @@ void BuildCameraRig() {
     look.fog = true;
     look.fogStartDistance = 40.f;
     look.fogEndDistance = 160.f;
+    return *framing;
 }
 
 }  // namespace
@@ -127,10 +144,10 @@ void RegisterGameScene(const GameSceneSettings& settings) {
     engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
         BuildPersistentManagers(settings);
         // The builder points the camera at stage 0 and colours the sky: both exist first.
-        BuildCameraRig();
+        game::StageFraming& framing = BuildCameraRig();
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
-        BuildAimInput(*game::Player::Instance);
+        BuildAimInput(*game::Player::Instance, framing);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();

@@ -150,9 +150,10 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     enemy.radiusSphere = 1.5f;
     enemy.hitInRadiusMask = (1 << kShotLayer) | (1 << kHostageLayer) | (1 << kRagdollLayer);
     enemy._effectedObjectLayers = (1 << kGlassLayer) | (1 << kObjectLayer) | (1 << kEnemyLayer);
-    // The cone is drawn see-through: white at rest, red with a target.
-    enemy.notDetectedColor = {1.f, 1.f, 1.f, 0.22f};
-    enemy.DetectedColor = {1.f, 0.1f, 0.05f, 0.35f};
+    // The cone is drawn see-through: a warm yellow that reads on every floor
+    // at rest, red with a target.
+    enemy.notDetectedColor = {1.f, 0.86f, 0.25f, 0.42f};
+    enemy.DetectedColor = {1.f, 0.1f, 0.05f, 0.5f};
     enemy.enemyDeadColor = {0.35f, 0.35f, 0.38f, 1.f};
     enemy.sfx_die = engine::AudioClips::Get("Enemy_Die");
     enemy.sfx_Huh = {engine::AudioClips::Get("Enemy_Huh")};
@@ -162,6 +163,8 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     // the enemy so that a living enemy recognises a fallen body (they reach
     // the ragdoll layer, which sight and the close circle query, at death).
     GameObject& body = AddPoint(root, "Body", {0, 0, 0});
+    // Drawn a third larger than the body's volume, so a guard reads at a glance on a phone.
+    body.transform().SetLocalScale(glm::vec3(1.3f));
     enemy.animController = body.AddComponent<engine::Animator>();
     enemy.animController->SetController(EnemyController());
     GameObject& hips = AddPoint(body, "Hips", {0, kind.bodyHeight / 2, 0});

@@ -66,10 +66,13 @@ void SecurityCamera(GameObject& root) {
     camera.myRenderers.push_back(AddPart(root, "Mount", Shape::Box, {0.35f, 0.35f, 0.35f}, {0, 0, 0}, "Design_Meadow"));
     GameObject& head = AddPoint(root, "Head", {0, -0.1f, 0.25f});
     camera._cameraObj = &head;
-    camera.myRenderers.push_back(AddPart(head, "Body", Shape::Box, {0.45f, 0.4f, 0.8f}, {0, 0, 0.2f}, "Design_Meadow"));
-    AddPart(head, "Lens", Shape::Cylinder, {0.3f, 0.12f, 0.3f}, {0, 0, 0.62f}, "Prop_Dark",
+    // A hazard-yellow housing, larger than its volume, that stands out from
+    // walls and floors: it keeps its colour when the builder gives the mount
+    // the level's.
+    AddPart(head, "Body", Shape::Box, {0.7f, 0.6f, 1.1f}, {0, 0, 0.2f}, "Prop_Hazard");
+    AddPart(head, "Lens", Shape::Cylinder, {0.42f, 0.14f, 0.42f}, {0, 0, 0.78f}, "Prop_Dark",
             glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0)));
-    GameObject& light = AddPoint(head, "Light", {0.14f, 0.14f, 0.62f});
+    GameObject& light = AddPoint(head, "Light", {0.2f, 0.2f, 0.78f});
     AddPart(light, "Bulb", Shape::Sphere, {0.1f, 0.1f, 0.1f}, {0, 0, 0}, "Alarm_On");
     light.transform().SetLocalScale(Uniform(0.f));
     // The beam: a cone from the lens along the head's view.
@@ -80,8 +83,8 @@ void SecurityCamera(GameObject& root) {
     camera._radiusObject = &circle;
     camera._radiusRenderer = AddPart(circle, "Disc", Shape::Cylinder, {1.f, 0.02f, 1.f}, {0, 0.04f, 0}, "Camera_Circle");
     camera._effectedObjectLayers = Bit(kShotLayer) | Bit(kHostageLayer);
-    camera.notDetectedColor = {1.f, 1.f, 1.f, 0.28f};
-    camera.DetectedColor = {1.f, 0.12f, 0.1f, 0.45f};
+    camera.notDetectedColor = {1.f, 0.86f, 0.25f, 0.4f};
+    camera.DetectedColor = {1.f, 0.12f, 0.1f, 0.5f};
     camera.DisActiveColor = {0.f, 0.f, 0.f, 0.f};
     camera._animation = root.AddComponent<engine::Animation>();
     camera._animation->AddClip(ScaleClip("Active_Camera_Anim", "Head/Light", AnimationClip::WrapMode::Once,

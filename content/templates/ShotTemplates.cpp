@@ -15,8 +15,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Materials.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClips.h"
@@ -97,7 +99,14 @@ void BuildShot(GameObject& root, game::ShopItemData& item, const SkinLook& look)
     shot.moveEffectRenderer =
         AddPart(visual, "MoveGlow", Shape::Sphere, look.size * 0.55f, {0, 0, -look.size.z * 0.35f},
                 (prefix + "_Glow").c_str());
-    shot.allShotRenderers = {shot.ShotMeshRenderer, shot.moveEffectRenderer};
+    // A bright ring on the floor under the shot: the player's piece reads at
+    // a glance among guards, props and cones.
+    GameObject* marker = GameObject::Create("FloorRing", &visual.transform());
+    marker->transform().SetLocalPosition({0.f, 0.04f - 1.5f, 0.f});
+    marker->AddComponent<engine::MeshFilter>(engine::Primitives::Ring(0.55f, 0.95f, 32));
+    auto* ring = marker->AddComponent<engine::MeshRenderer>();
+    ring->SetSharedMaterial(engine::Materials::Get(prefix + "_Glow"));
+    shot.allShotRenderers = {shot.ShotMeshRenderer, shot.moveEffectRenderer, ring};
     // The markers over the shot: the floating coin count and the health bar.
     shot.text3DTemp = AddFloatingText(root, {0.f, 1.6f, 0.f});
     shot.healthBar = AddHealthBar(root, {0.f, 1.1f, 0.f});

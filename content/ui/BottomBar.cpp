@@ -18,6 +18,9 @@ namespace {
 
 using engine::AnimationClip;
 
+// Unselected icons sit back in a dim grey-blue; the selected one is gold.
+constexpr glm::vec4 kUnselected{0.42f, 0.46f, 0.56f, 1.f};
+
 // Lifts and enlarges the button (selected) or settles it back (not selected).
 std::shared_ptr<AnimationClip> SelectClip(const char* name, bool select) {
     const float from = select ? 0.f : 1.f, to = select ? 1.f : 0.f;
@@ -29,8 +32,8 @@ std::shared_ptr<AnimationClip> SelectClip(const char* name, bool select) {
         .AddKey(0.f, {0.f, 24.f * from, 0.f, 0.f})
         .AddKey(0.15f, {0.f, 24.f * to, 0.f, 0.f});
     clip->AddTrack("Icon", AnimationClip::Property::Color, AnimationClip::Blend::Absolute)
-        .AddKey(0.f, select ? kMuted : kGold)
-        .AddKey(0.15f, select ? kGold : kMuted);
+        .AddKey(0.f, select ? kUnselected : kGold)
+        .AddKey(0.15f, select ? kGold : kUnselected);
     return clip;
 }
 
@@ -45,7 +48,7 @@ game::UIManager::A_Button BuildButton(engine::Transform& bar, const char* name, 
     entry.button = rect.gameObject().AddComponent<engine::Button>();
     entry.button->onClick.AddListener(std::move(open));
     engine::RectTransform& icon = Rect("Icon", rect.transform(), {0.2f, 0.15f}, {0.8f, 0.85f});
-    Icon(icon.gameObject(), sprite, kMuted);
+    Icon(icon.gameObject(), sprite, kUnselected);
     entry.selectAnimation = rect.gameObject().AddComponent<engine::Animation>();
     entry.selectAnimation->AddClip(SelectClip("BottomBarSelected", true));
     entry.selectAnimation->AddClip(SelectClip("BottomBarNotSelected", false));
@@ -71,9 +74,9 @@ void BuildBottomBar(game::UIManager& ui, engine::Transform& canvas) {
     ui.open_HomeUI_btn = BuildButton(bar.transform(), "open_HomeUI_btn", "home", 0, [manager] { manager->OpenHomeUI(); });
     ui.open_ShopUI_btn = BuildButton(bar.transform(), "open_ShopUI_btn", "cart", 1, [manager] { manager->OpenShopUI(); });
     ui.open_LeaderboardUI_btn =
-        BuildButton(bar.transform(), "open_LeaderboardUI_btn", "trophy", 2, [manager] { manager->OpenLeaderboardUI(); });
+        BuildButton(bar.transform(), "open_LeaderboardUI_btn", "trophy_plain", 2, [manager] { manager->OpenLeaderboardUI(); });
     ui.open_AchievementUI_btn =
-        BuildButton(bar.transform(), "open_AchievementUI_btn", "star", 3, [manager] { manager->OpenAchievementUI(); });
+        BuildButton(bar.transform(), "open_AchievementUI_btn", "star_plain", 3, [manager] { manager->OpenAchievementUI(); });
     ui.open_MissionUI_btn =
         BuildButton(bar.transform(), "open_MissionUI_btn", "check", 4, [manager] { manager->OpenMissionUI(); });
 }

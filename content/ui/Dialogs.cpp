@@ -36,8 +36,11 @@ Dialog BuildDialog(engine::Transform& canvas, const std::string& name, const cha
     RectTransform& body = Rect("Text", card.transform(), {0.f, 0.f}, {1.f, 1.f}, {50.f, 220.f}, {-50.f, -150.f});
     engine::Text* text = Label(body.gameObject(), "", 50.f, kWhite);
     text->SetWrap(true);
+    text->SetAutoSizeRange(26.f, 50.f);
     auto* anim = card.gameObject().AddComponent<engine::Animation>();
     anim->AddClip(engine::AnimationClips::Show("show", 0.25f));
+    // A dialog may open over a paused match.
+    anim->SetUseUnscaledTime(true);
     root.gameObject().SetActive(false);
     return {&root.gameObject(), &card, anim, text};
 }

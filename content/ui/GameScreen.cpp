@@ -1,4 +1,5 @@
-// The in-match display: stages to pass, enemies alive, hostages to free.
+// The in-match display: stages to pass, enemies alive, hostages to free,
+// and the number of the level played.
 #include <memory>
 
 #include "content/ui/Screens.h"
@@ -45,9 +46,15 @@ void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas) {
     engine::RectTransform& screen = Rect("GameUI", canvas, {0.f, 0.f}, {1.f, 1.f});
     ui.GameUI = &screen.gameObject();
     engine::RectTransform& strip = Rect("Tasks", screen.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -230.f}, {0.f, -70.f});
-    ui.Stages_TaskTemp = BuildTask(strip.transform(), "Stages_TaskTemp", "arrow_right", -320.f, &ui.Stages_TaskText);
-    ui.Enemies_TaskTemp = BuildTask(strip.transform(), "Enemies_TaskTemp", "cross", 0.f, &ui.Enemies_TaskText);
-    ui.Hostages_TaskTemp = BuildTask(strip.transform(), "Hostages_TaskTemp", "life", 320.f, &ui.Hostages_TaskText);
+    ui.Stages_TaskTemp = BuildTask(strip.transform(), "Stages_TaskTemp", "door", -320.f, &ui.Stages_TaskText);
+    ui.Enemies_TaskTemp = BuildTask(strip.transform(), "Enemies_TaskTemp", "target", 0.f, &ui.Enemies_TaskText);
+    ui.Hostages_TaskTemp = BuildTask(strip.transform(), "Hostages_TaskTemp", "person", 320.f, &ui.Hostages_TaskText);
+    const float levelHeight = 76.f;
+    engine::RectTransform& level = Box("Level", screen.transform(), {0.5f, 1.f}, {360.f, levelHeight},
+                                       {0.f, levelHeight / 2.f - kInMatchTopUnits});
+    Panel(level.gameObject(), {0.f, 0.f, 0.f, 0.5f})->SetRaycastTarget(false);
+    engine::RectTransform& levelText = Rect("Text", level.transform(), {0.f, 0.f}, {1.f, 1.f}, {16.f, 0.f}, {-16.f, 0.f});
+    ui.level_txt = Label(levelText.gameObject(), "", 50.f, kWhite, true);
     screen.gameObject().SetActive(false);
 }
 

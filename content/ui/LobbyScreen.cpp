@@ -17,6 +17,8 @@ namespace content::ui {
 namespace {
 
 constexpr int kLevelCells = 5;
+constexpr float kLevelBarY = 0.72f;  // anchor of the level bar's centre
+constexpr float kLevelBarHeight = 210.f;
 
 game::UIManager::Level_Progress_Stage BuildCell(engine::Transform& bar, int index) {
     game::UIManager::Level_Progress_Stage cell;
@@ -79,10 +81,14 @@ void BuildLobby(game::UIManager& ui, engine::Transform& canvas) {
     engine::RectTransform& settings = Box("open_SettingUI_btn", home.transform(), {1.f, 1.f}, {120.f, 120.f}, {-110.f, -100.f});
     IconButton(settings, "gear", {0.f, 0.f, 0.f, 0.45f})->onClick.AddListener([&ui] { ui.OpenSettingUI(); });
 
-    engine::RectTransform& title = Rect("Title", home.transform(), {0.f, 0.8f}, {1.f, 0.9f});
+    // From just above the level bar to under the top row, and inside the
+    // menu panels' width so that they hide it: on a wide screen the title
+    // shrinks rather than cover the bar.
+    engine::RectTransform& title =
+        Rect("Title", home.transform(), {0.f, kLevelBarY}, {1.f, 0.9f}, {60.f, kLevelBarHeight / 2.f + 12.f}, {-60.f, 0.f});
     Label(title.gameObject(), "SHADOWSHOT", 128.f, kGold, true);
 
-    engine::RectTransform& bar = Box("Levels_Bar", home.transform(), {0.5f, 0.72f}, {940.f, 210.f});
+    engine::RectTransform& bar = Box("Levels_Bar", home.transform(), {0.5f, kLevelBarY}, {940.f, kLevelBarHeight});
     Panel(bar.gameObject(), {0.f, 0.f, 0.f, 0.4f});
     engine::RectTransform& track = Box("Track", bar.transform(), {0.5f, 0.5f}, {700.f, 14.f});
     Panel(track.gameObject(), {1.f, 1.f, 1.f, 0.25f}, false);
@@ -90,7 +96,8 @@ void BuildLobby(game::UIManager& ui, engine::Transform& canvas) {
     ui.GiftSpriteEvent = engine::Sprites::Get("gift");
     ui.BossSpriteEvent = engine::Sprites::Get("trophy");
 
-    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.2f}, {1.f, 0.26f});
+    // Just above the bottom bar, on every screen shape.
+    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 270.f}, {0.f, 380.f});
     Label(hint.gameObject(), "TOUCH AND DRAG TO AIM", 58.f, kWhite, true);
     auto* pulse = hint.gameObject().AddComponent<engine::Animation>();
     pulse->AddClip(engine::AnimationClips::Pulse("pulse", 1.1f, 0.06f));

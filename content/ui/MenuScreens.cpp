@@ -97,8 +97,9 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         {"Music_btn", "MUSIC", &ui.music_on, &ui.music_off, &game::UIManager::Music_SWITCH},
         {"SoundEffect_btn", "SOUND EFFECTS", &ui.sound_effect_on, &ui.sound_effect_off, &game::UIManager::Sound_Effect_SWITCH},
         {"Vibrate_btn", "VIBRATION", &ui.vibrate_on, &ui.vibrate_off, &game::UIManager::vibrate_SWITCH},
+        {"AimGuide_btn", "AIM GUIDE", &ui.aimGuide_on, &ui.aimGuide_off, &game::UIManager::AimGuide_SWITCH},
     };
-    float top = -490.f;
+    float top = -470.f;
     for (const Switch& s : switches) {
         RectTransform& row = Rect(std::string(s.name) + "_row", settings.transform(), {0.f, 1.f}, {1.f, 1.f},
                                   {60.f, top - 150.f}, {-60.f, top});
@@ -116,7 +117,7 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         off.gameObject().SetActive(false);
         *s.on = &on.gameObject();
         *s.off = &off.gameObject();
-        top -= 180.f;
+        top -= 170.f;
     }
     RectTransform& save = Box("SaveSetting_btn", settings.transform(), {0.5f, 0.f}, {560.f, 160.f}, {0.f, 150.f});
     CaptionButton(save, "SAVE", kGreen, 64.f)->onClick.AddListener([&ui] { ui.SaveSetting(); });

@@ -15,7 +15,9 @@ namespace content::ui {
 void BuildLobby(game::UIManager& ui, engine::Transform& canvas);
 // The lobby's bottom bar with its five buttons and their dots. Shown.
 void BuildBottomBar(game::UIManager& ui, engine::Transform& canvas);
-// The in-match display: the three task counters.
+// The in-match display: the three task counters and the level number, all
+// within kInMatchTopUnits of the canvas's top edge.
+inline constexpr float kInMatchTopUnits = 325.f;
 void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas);
 // The win and lose screens.
 void BuildEndScreens(game::UIManager& ui, engine::Transform& canvas);

@@ -1,5 +1,8 @@
 #include "content/ui/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
@@ -60,6 +63,10 @@ engine::Text* Label(engine::GameObject& object, const std::string& text, float s
     label->SetBold(bold);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    // One line that shrinks (down to less than half) rather than spill out of its box.
+    label->SetWrap(false);
+    label->SetAutoSize(true);
+    label->SetAutoSizeRange(std::max(12.f, std::floor(size * kSmallestLabel)), size);
     return label;
 }
 

@@ -19,7 +19,7 @@ class Transform;
 namespace content::ui {
 
 inline constexpr glm::vec4 kNight{0.08f, 0.09f, 0.14f, 1.f};
-inline constexpr glm::vec4 kPanel{0.14f, 0.16f, 0.24f, 0.96f};
+inline constexpr glm::vec4 kPanel{0.14f, 0.16f, 0.24f, 1.f};
 inline constexpr glm::vec4 kPanelLight{0.22f, 0.25f, 0.36f, 1.f};
 inline constexpr glm::vec4 kGold{1.f, 0.82f, 0.2f, 1.f};
 inline constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
@@ -38,6 +38,9 @@ engine::RectTransform& Box(const std::string& name, engine::Transform& parent, g
 // A rounded panel (the built-in nine-sliced sprite) or a plain fill.
 engine::Image* Panel(engine::GameObject& object, glm::vec4 color, bool rounded = true);
 engine::Image* Icon(engine::GameObject& object, const char* sprite, glm::vec4 color = kWhite);
+// A label: one line at `size`, shrunk to fit its rectangle when it must
+// (call SetWrap(true) on texts that wrap; they shrink the same way).
+inline constexpr float kSmallestLabel = 0.4f;
 engine::Text* Label(engine::GameObject& object, const std::string& text, float size, glm::vec4 color = kWhite,
                     bool bold = false);
 // A rounded button with a caption, filling `rect`.

@@ -8,7 +8,7 @@ void Time::AdvanceFrame(float realDelta) {
     realDelta = std::max(0.f, realDelta);
     unscaledDeltaTime_ = realDelta;
     unscaledTime_ += realDelta;
-    deltaTime_ = std::min(realDelta, maximumDeltaTime) * timeScale_;
+    deltaTime_ = paused_ ? 0.f : std::min(realDelta, maximumDeltaTime) * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
 }
@@ -29,6 +29,7 @@ void Time::Reset() {
     frameCount_ = 0;
     targetFrameRate_ = -1;
     inFixedStep_ = false;
+    paused_ = false;
 }
 
 }  // namespace engine

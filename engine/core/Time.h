@@ -19,6 +19,11 @@ public:
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
+    // While paused game time stands still (deltaTime is 0, no fixed step is
+    // due) whatever the time scale, which is kept for the resume; real time
+    // and the unscaled clock run on.
+    static bool paused() { return paused_; }
+    static void SetPaused(bool paused) { paused_ = paused; }
     static int64_t frameCount() { return frameCount_; }
     static bool inFixedTimeStep() { return inFixedStep_; }
     // Frames per second the windowed loop aims for; -1 means as fast as possible.
@@ -46,6 +51,7 @@ private:
     static inline int64_t frameCount_ = 0;
     static inline int targetFrameRate_ = -1;
     static inline bool inFixedStep_ = false;
+    static inline bool paused_ = false;
 };
 
 }  // namespace engine

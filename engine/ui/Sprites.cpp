@@ -116,15 +116,45 @@ void PaintCart(P& paint) {
         kWhite);
 }
 
-void PaintTrophy(P& paint) {
+float TrophyShape(glm::vec2 p) {
+    const float bowl = P::Union(P::Box(p, {64, 100}, {34, 12}), P::Intersect(P::Circle(p, {64, 88}, 34), p.y - 88));
+    const float handles = P::Union(std::abs(P::Circle(p, {30, 92}, 14)) - 5, std::abs(P::Circle(p, {98, 92}, 14)) - 5);
+    const float stand = P::Union(P::Box(p, {64, 44}, {7, 14}), P::Box(p, {64, 22}, {26, 8}, 3));
+    return P::Union(P::Union(bowl, handles), stand);
+}
+
+// A standing person: head and shoulders over a body.
+void PaintPerson(P& paint) {
     paint.Fill(
         [](glm::vec2 p) {
-            const float bowl = P::Union(P::Box(p, {64, 100}, {34, 12}), P::Intersect(P::Circle(p, {64, 88}, 34), p.y - 88));
-            const float handles = P::Union(std::abs(P::Circle(p, {30, 92}, 14)) - 5, std::abs(P::Circle(p, {98, 92}, 14)) - 5);
-            const float stand = P::Union(P::Box(p, {64, 44}, {7, 14}), P::Box(p, {64, 22}, {26, 8}, 3));
-            return P::Union(P::Union(bowl, handles), stand);
+            return P::Union(P::Circle(p, {64, 92}, 22), P::Box(p, {64, 36}, {38, 28}, 16));
         },
-        kGold);
+        kWhite);
+}
+
+// Cross hairs: a ring with four ticks and a dot.
+void PaintTarget(P& paint) {
+    paint.Fill(
+        [](glm::vec2 p) {
+            float d = std::abs(P::Circle(p, kCenter, 40)) - 7;
+            d = P::Union(d, P::Segment(p, {64, 4}, {64, 36}, 6));
+            d = P::Union(d, P::Segment(p, {64, 92}, {64, 124}, 6));
+            d = P::Union(d, P::Segment(p, {4, 64}, {36, 64}, 6));
+            d = P::Union(d, P::Segment(p, {92, 64}, {124, 64}, 6));
+            return P::Union(d, P::Circle(p, kCenter, 9));
+        },
+        kWhite);
+}
+
+// An open doorway: a frame with an arched top.
+void PaintDoor(P& paint) {
+    paint.Fill(
+        [](glm::vec2 p) {
+            const float outer = P::Union(P::Box(p, {64, 50}, {36, 42}), P::Circle(p, {64, 88}, 36));
+            const float inner = P::Union(P::Box(p, {64, 44}, {24, 40}), P::Circle(p, {64, 84}, 24));
+            return P::Subtract(outer, inner);
+        },
+        kWhite);
 }
 
 void PaintGift(P& paint) {
@@ -173,7 +203,13 @@ const BuiltIn kBuiltIns[] = {
      0},
     {"home", PaintHome, 0},
     {"cart", PaintCart, 0},
-    {"trophy", PaintTrophy, 0},
+    {"trophy", [](P& p) { p.Fill(TrophyShape, kGold); }, 0},
+    // White silhouettes, for icons whose colour is set by their tint.
+    {"star_plain", [](P& p) { p.Fill(StarShape, kWhite); }, 0},
+    {"trophy_plain", [](P& p) { p.Fill(TrophyShape, kWhite); }, 0},
+    {"person", PaintPerson, 0},
+    {"target", PaintTarget, 0},
+    {"door", PaintDoor, 0},
     {"gift", PaintGift, 0},
     {"circle", [](P& p) { p.Fill([](glm::vec2 q) { return P::Circle(q, kCenter, 62); }, kWhite); }, 0},
     {"panel", [](P& p) { p.Fill([](glm::vec2 q) { return P::Box(q, kCenter, {63, 63}, 28); }, kWhite); }, 32},

@@ -105,6 +105,12 @@ float Text::preferredHeight() const {
 
 int Text::lineCount() const { return Layout().lineCount(); }
 
+bool Text::Fits() const {
+    const TextLayout& layout = Layout();
+    const glm::vec2 box = rectTransform().size();
+    return layout.width() <= box.x + 0.01f && layout.height() <= box.y + 0.01f;
+}
+
 void Text::Populate(UiMeshBuilder& mesh, float groupAlpha) {
     const TextLayout& layout = Layout();
     const glm::vec4 base = DrawColor(groupAlpha);

@@ -55,6 +55,9 @@ public:
     // Height of all lines, wrapped at the rectangle's width when wrapping.
     float preferredHeight() const override;
     int lineCount() const;
+    // True when the text as drawn (wrapped, at the resolved size) stays
+    // inside its rectangle.
+    bool Fits() const;
 
     void Populate(UiMeshBuilder& mesh, float groupAlpha) override;
 

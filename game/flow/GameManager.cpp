@@ -62,6 +62,7 @@ void GameManager::SaveGameData() {
 
 void GameManager::Awake() {
     engine::Time::SetTimeScale(1.f);
+    engine::Time::SetPaused(false);
     Instance = this;
     LoadGameData();
     saveListener_ = OnGameDataChanged.Add([this] { HandleGameDataChanged(); });
@@ -117,11 +118,26 @@ void GameManager::OnDestroy() {
         player->OnPlayerWin.Remove(winListener_);
         player->OnPlayerLose.Remove(loseListener_);
     }
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        engine::Time::SetPaused(false);
+    }
+}
+
+void GameManager::SetMatchPaused(PauseReason reason, bool paused) {
+    const auto bit = static_cast<uint8_t>(reason);
+    pauseReasons_ = paused ? static_cast<uint8_t>(pauseReasons_ | bit) : static_cast<uint8_t>(pauseReasons_ & ~bit);
+    engine::Time::SetPaused(pauseReasons_ != 0);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) playerData.SetLastTimeAppClosed(engine::NowText());
+    if (paused) {
+        // Saves the record when the text changed; then whatever else is
+        // pending, since the app may be closed while in the background.
+        playerData.SetLastTimeAppClosed(engine::NowText());
+        engine::SettingsStore::Instance().Save();
+    }
+    SetMatchPaused(PauseReason::background, paused);
 }
 
 void GameManager::OnApplicationQuit() { playerData.SetLastTimeAppClosed(engine::NowText()); }

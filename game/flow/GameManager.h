@@ -34,6 +34,9 @@ public:
     MissionsManager* missionsManager = nullptr;
     UIManager* uIManager = nullptr;
 
+    // Why the match stands still; it runs again once no reason is left.
+    enum class PauseReason : uint8_t { question = 1, background = 2 };
+
     GameState gameState() const { return _gameState; }
     void SetGameState(GameState state);
 
@@ -78,6 +81,11 @@ public:
     void EndGame(float taskDelayInSec);
     engine::Task<void> HandleEndGame(float taskDelayInSec);
 
+    // Stops or resumes game time (the match: physics, the shot, enemies and
+    // timed sequences) for one reason; the interface keeps running.
+    void SetMatchPaused(PauseReason reason, bool paused);
+    bool IsMatchPaused() const { return pauseReasons_ != 0; }
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -87,6 +95,7 @@ public:
 
 private:
     GameState _gameState = GameState::lobby;
+    uint8_t pauseReasons_ = 0;
     engine::Task<void> StartUp();
     engine::Task<void> startUp_;
     engine::Event<>::Id saveListener_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Animation.h"
@@ -58,6 +59,8 @@ void UIManager::Start() {
     levelsManager = LevelsManager::Instance;
     gameManager = GameManager::Instance;
     IntiializeInGameUI();
+    if (level_txt && levelsManager && levelsManager->currentLevelData)
+        level_txt->SetText("LEVEL " + std::to_string(levelsManager->currentLevelData->Level_ID));
     OpenHomeUI();
     Initialize_Levels_Bar();
 }
@@ -66,6 +69,16 @@ void UIManager::Update() {
     Go_Back_Handle();
     HandleHome();
     HandleInGame();
+    HandleFrameRate();
+}
+
+void UIManager::HandleFrameRate() {
+    // A menu screen over the lobby holds still unless it is touched (a list
+    // may scroll): 30 frames a second are enough for it and spare the battery.
+    const bool inLobby = GameManager::Instance && GameManager::Instance->gameState() == GameManager::GameState::lobby;
+    const bool menuOnTop = !OpenedUI.empty() && OpenedUI.back() != HomeUI;
+    const bool touched = engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
+    engine::Time::SetTargetFrameRate(inLobby && menuOnTop && !touched ? kStillMenuFrameRate : kFrameRate);
 }
 
 void UIManager::OnDestroy() {
@@ -110,9 +123,20 @@ void UIManager::HandleBottomBar() {
 void UIManager::Go_Back_Handle() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || !GameManager::Instance) return;
     if (GameManager::Instance->gameState() == GameManager::GameState::game) {
-        Yes_No_Message("Do you want to go to the lobby?", [] {
-            if (GameManager::Instance) GameManager::Instance->EndGame(0.f);
-        });
+        if (Visible(YN_debug_GO)) return;
+        // The match stands still while the player decides.
+        using Reason = GameManager::PauseReason;
+        GameManager::Instance->SetMatchPaused(Reason::question, true);
+        Yes_No_Message(
+            "Do you want to go to the lobby?",
+            [] {
+                if (!GameManager::Instance) return;
+                GameManager::Instance->SetMatchPaused(Reason::question, false);
+                GameManager::Instance->EndGame(0.f);
+            },
+            [] {
+                if (GameManager::Instance) GameManager::Instance->SetMatchPaused(Reason::question, false);
+            });
         return;
     }
     if (OpenedUI.empty()) return;

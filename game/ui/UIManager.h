@@ -173,6 +173,9 @@ public:
     engine::Animation* HideEffect = nullptr;
     engine::Animation* AlarmEffect = nullptr;
 
+    // The in-match "LEVEL n" label, filled when the scene starts.
+    engine::Text* level_txt = nullptr;
+
     engine::GameObject* SettingUI = nullptr;
     engine::InputField* PlayerName = nullptr;
     engine::GameObject* music_on = nullptr;
@@ -181,6 +184,9 @@ public:
     engine::GameObject* sound_effect_off = nullptr;
     engine::GameObject* vibrate_on = nullptr;
     engine::GameObject* vibrate_off = nullptr;
+    // The aim guide's switch (kept in the settings store, not the player record).
+    engine::GameObject* aimGuide_on = nullptr;
+    engine::GameObject* aimGuide_off = nullptr;
 
     engine::GameObject* error_GO = nullptr;
     engine::Button* error_btn = nullptr;
@@ -203,6 +209,11 @@ public:
     void HandleBottomBar();
     // The back key: the way back through the stack, or a question.
     void Go_Back_Handle();
+    // Frames a second the window aims for: the game's rate, or the lower one
+    // while a still menu screen is shown in the lobby.
+    static constexpr int kFrameRate = 60;
+    static constexpr int kStillMenuFrameRate = 30;
+    void HandleFrameRate();
     // The lobby's per-frame work: the first touch on the joystick starts the match.
     void HandleHome();
     // Refreshes the bottom bar's dots and opens the lobby screen.
@@ -255,6 +266,7 @@ public:
     void Music_SWITCH();
     void Sound_Effect_SWITCH();
     void vibrate_SWITCH();
+    void AimGuide_SWITCH();
     void SaveSetting();
     // Length 2..20 in UTF-16 units, printable ASCII but the backslash.
     // On failure `errorMessage` holds the text to show; empty on success.

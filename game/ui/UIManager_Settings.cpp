@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "game/flow/GameManager.h"
+#include "game/player/AimGuide.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 
@@ -61,6 +62,7 @@ void UIManager::OpenSettingUI() {
         ShowSwitch(sound_effect_on, sound_effect_off, data.SoundEffect());
         ShowSwitch(vibrate_on, vibrate_off, data.Vibrate());
     }
+    ShowSwitch(aimGuide_on, aimGuide_off, AimGuide::IsOn());
     OpenMenuUI(SettingUI);
 }
 
@@ -85,6 +87,11 @@ void UIManager::vibrate_SWITCH() {
     PlayerData& data = GameManager::Instance->playerData;
     data.SetVibrate(!data.Vibrate());
     FlipSwitch(vibrate_on, vibrate_off);
+}
+
+void UIManager::AimGuide_SWITCH() {
+    AimGuide::SetOn(!AimGuide::IsOn());
+    FlipSwitch(aimGuide_on, aimGuide_off);
 }
 
 void UIManager::SaveSetting() {

@@ -29,8 +29,8 @@ TEST(GameSceneTest, StartUpBuildsThePlayersLevelBehindTheLoadingScreenAndStoresT
     EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::lobby);
     const std::string stored = engine::SettingsStore::Instance().GetString("gameData");
     EXPECT_EQ(stored.rfind("{\"_name\":\"You\",\"_level\":1,", 0), 0u) << stored;
-    // The rig glides to stage 0's centre plus its offset.
-    const glm::vec3 expected = level->stagesInGame[0]->StageCenter->position() + glm::vec3(0, 15, -15);
+    // The rig glides to stage 0's centre plus the lobby offset fitted to that stage.
+    const glm::vec3 expected = level->stagesInGame[0]->StageCenter->position() + CameraManager::Instance->offsetInLobby;
     EXPECT_LT(glm::length(CameraManager::Instance->transform().position() - expected), 0.05f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "LevelsManager"), 0);
 }

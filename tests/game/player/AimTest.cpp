@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/ui/Joystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/player/AimGuide.h"
 #include "game/player/JoystickController.h"
 #include "game/player/PathDrawer.h"
 #include "tests/game/player/ShotTestFixture.h"
@@ -132,6 +136,50 @@ TEST_F(AimTest, NoAimOnceTheLevelIsWonOrWhileDrawingIsOff) {
         EXPECT_FALSE(aim->isDragging);
         EXPECT_FALSE(shot->HasPath()) << (won ? "won" : "drawing off");
     }
+}
+
+// The aim guide over the same aim, with a wall across the +x side.
+class AimGuideTest : public AimTest {
+protected:
+    AimGuideTest() {
+        Wall({8.f, 1.5f, 1.f}, {1.f, 3.f, 20.f});
+        guide = GameObject::Create("AimGuide")->AddComponent<game::AimGuide>();
+        guide->pathDrawer = aim;
+        Step();
+    }
+    game::AimGuide* guide = nullptr;
+};
+
+TEST_F(AimGuideTest, TheDotsRunAlongTheAimToTheFirstWallAndGoWithTheRelease) {
+    EXPECT_EQ(guide->shownDots(), 0) << "nothing before an aim";
+    Input({0.6f, 0.f});
+    // The shot's width meets the wall's face at x = 7.5.
+    EXPECT_NEAR(guide->guideEnd().x, 7.5f - game::AimGuide::CastRadius, 0.02f);
+    EXPECT_NEAR(guide->guideEnd().z, 1.f, 1e-4f);
+    ASSERT_GT(guide->shownDots(), 3);
+    float lastX = 0.f;
+    for (const engine::Transform* dot : guide->transform().children())
+        if (dot->gameObject().activeSelf()) lastX = std::max(lastX, dot->position().x);
+    EXPECT_LE(lastX, guide->guideEnd().x);
+    EXPECT_GT(lastX, guide->guideEnd().x - game::AimGuide::DotSpacing);
+
+    Input({0.f, -0.6f});
+    EXPECT_NEAR(glm::distance(guide->guideEnd(), aim->startPoint), game::AimGuide::MaxLength, 1e-3f)
+        << "no wall that way: the guide runs its full length";
+
+    Input({0.f, 0.f});
+    EXPECT_EQ(guide->shownDots(), 0) << "the release launches and the guide goes";
+}
+
+TEST_F(AimGuideTest, TheSettingTurnsTheGuideOffAndIsKept) {
+    ASSERT_TRUE(game::AimGuide::IsOn()) << "on by default";
+    game::AimGuide::SetOn(false);
+    Input({0.6f, 0.f});
+    EXPECT_EQ(guide->shownDots(), 0);
+    EXPECT_EQ(engine::SettingsStore::Instance().GetInt(game::AimGuide::PrefsKey, 1), 0);
+    game::AimGuide::SetOn(true);
+    Input({0.5f, 0.f});
+    EXPECT_GT(guide->shownDots(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -117,9 +120,13 @@ TEST_F(UIManagerTest, EveryMenuScreenOpensFromItsButtonAndClosesToTheLobby) {
         ASSERT_TRUE(Press(c.open));
         EXPECT_TRUE(Shown(ui->*c.screen));
         EXPECT_EQ(ui->OpenedUI.back(), ui->*c.screen);
+        game.Step();
+        EXPECT_EQ(engine::Time::targetFrameRate(), UIManager::kStillMenuFrameRate) << "a still menu draws less often";
         ASSERT_TRUE(Press(c.close));
         EXPECT_FALSE(Shown(ui->*c.screen));
         EXPECT_EQ(ui->OpenedUI.back(), ui->HomeUI);
+        game.Step();
+        EXPECT_EQ(engine::Time::targetFrameRate(), UIManager::kFrameRate);
     }
 }
 
@@ -173,11 +180,35 @@ TEST_F(UIManagerTest, DuringAMatchTheBackKeyAsksOnceAndNoEndsNothing) {
     Back();
     ASSERT_TRUE(Shown(ui->YN_debug_GO));
     EXPECT_EQ(ui->YN_debug_text->text(), "Do you want to go to the lobby?");
-    ASSERT_TRUE(Press("no_btn"));
+    // The match stands still behind the question; the dialog itself has opened.
+    EXPECT_TRUE(GameManager::Instance->IsMatchPaused());
+    const double asked = engine::Time::timeAsDouble();
     game.Step(30);
+    EXPECT_EQ(engine::Time::timeAsDouble(), asked);
+    EXPECT_FALSE(ui->YN_debug_Anim->isPlaying()) << "the dialog's opening ran to its end";
+    ASSERT_TRUE(Press("no_btn"));
+    EXPECT_FALSE(GameManager::Instance->IsMatchPaused());
+    game.Step(30);
+    EXPECT_GT(engine::Time::timeAsDouble(), asked + 0.4) << "the match runs again after No";
     EXPECT_FALSE(MainThreadManager::Instance->loadingShowing());
     EXPECT_EQ(GameManager::Instance->gameState(), GameManager::GameState::game);
     EXPECT_TRUE(Shown(ui->GameUI));
+}
+
+TEST_F(UIManagerTest, LosingTheFocusSavesAndPausesTheMatchUntilItComesBack) {
+    GameManager::Instance->StartGame();
+    game.Step(5);
+    game.scene().SendApplicationPause(true);
+    // Saved to disk before anything else: a second reader of the folder sees it.
+    engine::SettingsStore reader(game.dataDir());
+    EXPECT_NE(reader.GetString("gameData").find(GameManager::Instance->playerData.LastTimeAppClosed()), std::string::npos);
+    EXPECT_FALSE(GameManager::Instance->playerData.LastTimeAppClosed().empty());
+    const double left = engine::Time::timeAsDouble();
+    game.Step(30);
+    EXPECT_EQ(engine::Time::timeAsDouble(), left);
+    game.scene().SendApplicationPause(false);
+    game.Step(30);
+    EXPECT_GT(engine::Time::timeAsDouble(), left + 0.4);
 }
 
 TEST_F(UIManagerTest, ConfirmingTheLobbyQuestionEndsTheMatchWithoutReward) {
