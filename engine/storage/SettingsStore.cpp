@@ -17,6 +17,7 @@
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -118,9 +119,11 @@ bool IsTransient(int code) {
 
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
+using KeySet = std::set<std::string, std::less<>>;
+
 // Reads every row. Rows whose value does not fit their type are left on disk
-// untouched and reported once.
-ValueMap LoadAll(sqlite3* db, const fs::path& file) {
+// untouched, listed in `unreadable` and reported once.
+ValueMap LoadAll(sqlite3* db, const fs::path& file, KeySet& unreadable) {
     ValueMap values;
     StmtHandle stmt = Prepare(db, "SELECT key, type, value FROM prefs");
     int skipped = 0;
@@ -150,14 +153,16 @@ ValueMap LoadAll(sqlite3* db, const fs::path& file) {
         }
         if (value) {
             values.insert_or_assign(std::move(key), std::move(*value));
-        } else if (skipped++ == 0) {
-            firstSkipped = std::move(key);
+        } else {
+            if (skipped++ == 0) firstSkipped = key;
+            unreadable.insert(std::move(key));
         }
     }
     if (skipped > 0) {
         Log::Warning(fmt::format(
             "Settings store '{}': ignored {} row(s) whose value does not match their type (first: key '{}'); "
-            "they are left in the file",
+            "they are left in the file, under a key ending in '.unread-<date>-<time>' once their own key is "
+            "written",
             file.string(), skipped, firstSkipped));
     }
     return values;
@@ -168,6 +173,7 @@ enum class OpenFailure { None, Transient, Unusable, ReadOnly };
 struct OpenResult {
     DbHandle db;
     ValueMap values;
+    KeySet unreadable;
     OpenFailure failure = OpenFailure::None;
     std::string reason;
 };
@@ -206,7 +212,7 @@ OpenResult TryOpen(const fs::path& file) {
             return result;
         }
         if (sqlite3_db_readonly(db, "main") == 1) {
-            if (!needTable) result.values = LoadAll(db, file);
+            if (!needTable) result.values = LoadAll(db, file, result.unreadable);
             result.failure = OpenFailure::ReadOnly;
             result.reason = "the file is read-only";
             return result;
@@ -218,7 +224,7 @@ OpenResult TryOpen(const fs::path& file) {
         }
         Exec(db, "PRAGMA synchronous=NORMAL");
         if (needTable) Exec(db, kCreateTable);
-        result.values = LoadAll(db, file);
+        result.values = LoadAll(db, file, result.unreadable);
     } catch (const SqlError& e) {
         result.failure = IsTransient(e.code) ? OpenFailure::Transient : OpenFailure::Unusable;
         result.reason = e.message;
@@ -279,10 +285,22 @@ struct StoreState {
     // Why there is no database, for the message of a failed Save.
     std::string memoryReason = "no data folder was opened";
     ValueMap values;
-    std::set<std::string, std::less<>> dirty;
-    bool clearAll = false;
+    // Keys of rows on disk that could not be read; never overwritten or deleted.
+    KeySet unreadable;
+    KeySet dirty;
     bool failureLogged = false;
 };
+
+// A key for keeping a value of `key` aside that no value or unreadable row
+// uses: "<key>.unread-<date>-<time>", with "-2", "-3"... when taken.
+std::string FreeAsideKey(const StoreState& state, std::string_view key) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::string base = fmt::format("{}.unread-{:%Y%m%d-%H%M%S}", key, fmt::localtime(now));
+    std::string aside = base;
+    for (int n = 2; state.values.contains(aside) || state.unreadable.contains(aside); ++n)
+        aside = fmt::format("{}-{}", base, n);
+    return aside;
+}
 
 StoreState OpenState(const fs::path& dataDir) {
     StoreState state;
@@ -315,6 +333,7 @@ StoreState OpenState(const fs::path& dataDir) {
         case OpenFailure::None: break;
         case OpenFailure::ReadOnly:
             state.values = std::move(opened.values);
+            state.unreadable = std::move(opened.unreadable);
             [[fallthrough]];
         default:
             state.memoryReason = fmt::format("'{}' cannot be used: {}", file.string(), opened.reason);
@@ -328,10 +347,12 @@ StoreState OpenState(const fs::path& dataDir) {
         state.memoryReason = fmt::format("'{}' cannot be used: {}", file.string(), e.message);
         Log::Error(fmt::format("Settings store: {}; settings are kept in memory only", state.memoryReason));
         state.values = std::move(opened.values);
+        state.unreadable = std::move(opened.unreadable);
         return state;
     }
     state.db = std::move(opened.db);
     state.values = std::move(opened.values);
+    state.unreadable = std::move(opened.unreadable);
     state.file = std::move(file);
     return state;
 }
@@ -363,6 +384,14 @@ void RunKeyed(sqlite3* db, sqlite3_stmt* stmt, const std::string& key, const Val
     if (value) BindValue(db, stmt, *value);
     Step(db, stmt);
     sqlite3_reset(stmt);
+}
+
+void RenameRow(sqlite3* db, const std::string& key, const std::string& newKey) {
+    StmtHandle stmt = Prepare(db, "UPDATE prefs SET key = ?2 WHERE key = ?1");
+    int rc = sqlite3_bind_text64(stmt.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text64(stmt.get(), 2, newKey.data(), newKey.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK) Fail(db, rc);
+    Step(db, stmt.get());
 }
 
 template <class T>
@@ -483,9 +512,18 @@ void SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::DeleteAll() {
     std::lock_guard lock(impl_->mutex);
     auto& state = impl_->state;
+    // Key by key, so that the rows that could not be read stay in the file.
+    for (const auto& entry : state.values) state.dirty.insert(entry.first);
     state.values.clear();
-    state.dirty.clear();
-    state.clearAll = true;
+}
+
+std::string SettingsStore::SetAside(std::string_view key, std::string_view value) {
+    std::lock_guard lock(impl_->mutex);
+    auto& state = impl_->state;
+    std::string aside = FreeAsideKey(state, key);
+    state.values.insert_or_assign(aside, Value(std::string(value)));
+    state.dirty.insert(aside);
+    return aside;
 }
 
 bool SettingsStore::Save() {
@@ -499,11 +537,15 @@ bool SettingsStore::Save() {
         }
         return false;
     }
-    if (state.dirty.empty() && !state.clearAll) return true;
+    if (state.dirty.empty()) return true;
     sqlite3* db = state.db.get();
+    // A row that could not be read moves to a key of its own before its key is written.
+    std::vector<std::pair<std::string, std::string>> keptAside;
+    for (const std::string& key : state.dirty)
+        if (state.unreadable.contains(key)) keptAside.emplace_back(key, FreeAsideKey(state, key));
     try {
         Exec(db, "BEGIN IMMEDIATE");
-        if (state.clearAll) Exec(db, "DELETE FROM prefs");
+        for (const auto& [key, aside] : keptAside) RenameRow(db, key, aside);
         for (const std::string& key : state.dirty) {
             auto it = state.values.find(key);
             if (it != state.values.end()) {
@@ -523,7 +565,12 @@ bool SettingsStore::Save() {
         return false;
     }
     state.dirty.clear();
-    state.clearAll = false;
+    for (auto& [key, aside] : keptAside) {
+        Log::Warning(fmt::format("Settings store '{}': the row of key '{}' that could not be read is kept under key '{}'",
+                                 state.file.string(), key, aside));
+        state.unreadable.erase(key);
+        state.unreadable.insert(std::move(aside));
+    }
     state.failureLogged = false;
     return true;
 }

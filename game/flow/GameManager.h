@@ -46,7 +46,8 @@ public:
     // option for testing levels); the player record is left as it is.
     int32_t playLevelOverride = -1;
 
-    // Reads "gameData"; a text that yields no record keeps the current one.
+    // Reads "gameData" into the current record, member by member (see
+    // engine/storage/StoredRecord.h): what is absent or does not read is kept.
     void LoadGameData();
     // Writes the record under "gameData" and saves the store to disk.
     void SaveGameData();
