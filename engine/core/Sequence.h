@@ -75,6 +75,9 @@ void Suspend(Sequence::Handle h, SequenceWait wait);
 }
 
 struct Wait {
+    // A constructor, not an aggregate: `co_await Wait(x)` must build on compilers
+    // without parenthesised aggregate initialisation.
+    Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -82,6 +85,7 @@ struct Wait {
 };
 
 struct WaitRealtime {
+    WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -95,6 +99,7 @@ struct NextFrame {
 };
 
 struct WaitUntil {
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Sequence::Handle h) const;
@@ -102,6 +107,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+    WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return !condition(); }
     void await_suspend(Sequence::Handle h) const;

@@ -1,7 +1,6 @@
 #include "engine/input/InputReplayer.h"
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FileText.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -99,17 +99,26 @@ void Inject(const InputEvent& e) {
 }  // namespace
 
 InputReplayer::InputReplayer(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the input record " + file.string());
-    std::string line;
+    std::string text, error;
+    if (!ReadFileText(file, kMaxFileBytes, text, error)) throw std::runtime_error("cannot read the input record: " + error);
+    frames_ = Parse(text, file.string());
+    Input::SetEventHook([this](const InputEvent&) { return injecting_; });
+}
+
+std::vector<InputReplayer::Frame> InputReplayer::Parse(std::string_view text, const std::string& name) {
+    std::vector<Frame> frames;
     int number = 0;
     auto fail = [&](const std::string& what) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, what));
+        throw std::runtime_error(fmt::format("{}:{}: {}", name, number, what));
     };
     std::vector<InputEvent> pending;
-    while (std::getline(in, line)) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t newline = text.find('\n', start);
+        std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        start = newline == std::string_view::npos ? text.size() : newline + 1;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (number == 1) {
             if (line != "shadowshot-input 1") fail("not an input record (the first line is not 'shadowshot-input 1')");
             continue;
@@ -118,13 +127,13 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
         const std::vector<std::string_view> f = Fields(line);
         int frame = 0;
         if (f.size() < 2 || !Number(f[0], frame)) fail("a record line starts with its frame number and a word");
-        const int expected = static_cast<int>(frames_.size()) + 1;
+        const int expected = static_cast<int>(frames.size()) + 1;
         if (frame != expected) fail(fmt::format("frame {} where frame {} was due", frame, expected));
         if (f[1] == "frame") {
             float dt = 0.f;
             if (f.size() != 3 || !Number(f[2], dt) || !(dt >= 0.f && dt <= 10.f))
                 fail("'frame' needs the time step in seconds (0 to 10)");
-            frames_.push_back(Frame{dt, std::move(pending)});
+            frames.push_back(Frame{dt, std::move(pending)});
             pending.clear();
             continue;
         }
@@ -135,8 +144,8 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
     if (number == 0) fail("the record is empty");
     if (!pending.empty())
         throw std::runtime_error(fmt::format("{}: the events of frame {} have no frame line (the record is cut short)",
-                                             file.string(), frames_.size() + 1));
-    Input::SetEventHook([this](const InputEvent&) { return injecting_; });
+                                             name, frames.size() + 1));
+    return frames;
 }
 
 InputReplayer::~InputReplayer() { Input::SetEventHook({}); }
