@@ -114,6 +114,10 @@ TEST(LevelFileTest, RecordsThatCannotBePlayedAreRefusedNamingFileLevelAndMember)
         {"zero-length rotation", with("[0.0,0.7071,0.7071,0.0]", "[0,0,0,0]"), "StagesData[0].doors[0].rotation has no length"},
         {"position far away", with("\"position\":[1.0,0.0,1.0]", "\"position\":[3e38,0.0,1.0]"),
          "StagesData[0].EnemyCreatures[0].position holds"},
+        {"position beyond any float", with("\"position\":[1.0,0.0,1.0]", "\"position\":[1e39,0.0,1.0]"),
+         "member 'StagesData[0].EnemyCreatures[0].position'"},
+        {"position not a number", with("\"position\":[1.0,0.0,1.0]", "\"position\":[null,0.0,1.0]"),
+         "member 'StagesData[0].EnemyCreatures[0].position'"},
         {"far waypoint", with("\"searchingPath\":[[1.0,0.0,1.0]", "\"searchingPath\":[[1.0,0.0,-2e6]"),
          "StagesData[0].EnemyCreatures[0].searchingPath[0] holds"},
     };
