@@ -126,6 +126,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            // An empty folder would silently fall back to the player's real one.
+            if (v.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             options.dataDir = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;

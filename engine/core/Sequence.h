@@ -75,6 +75,8 @@ void Suspend(Sequence::Handle h, SequenceWait wait);
 }
 
 struct Wait {
+    // A constructor, not an aggregate: `co_await Wait(x)` must build on compilers
+    // without parenthesised aggregate initialisation.
     explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }

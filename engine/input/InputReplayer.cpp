@@ -1,7 +1,7 @@
+#include "engine/core/FileText.h"
 #include "engine/input/InputReplayer.h"
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -99,38 +99,53 @@ void Inject(const InputEvent& e) {
 }  // namespace
 
 InputReplayer::InputReplayer(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the input record " + file.string());
-    std::string line;
+    std::string text, error;
+    if (!ReadFileText(file, kMaxFileBytes, text, error)) throw std::runtime_error("cannot read the input record: " + error);
+    Record record = Parse(text, file.string());
+    frames_ = std::move(record.frames);
+    results_ = std::move(record.results);
+    end_ = std::move(record.end);
+    Input::SetEventHook([this](const InputEvent&) { return injecting_; });
+}
+
+InputReplayer::Record InputReplayer::Parse(std::string_view text, const std::string& name) {
+    Record record;
+    std::vector<Frame>& frames = record.frames;
     int number = 0;
     auto fail = [&](const std::string& what) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, what));
+        throw std::runtime_error(fmt::format("{}:{}: {}", name, number, what));
     };
     std::vector<InputEvent> pending;
-    while (std::getline(in, line)) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t newline = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        start = newline == std::string_view::npos ? text.size() : newline + 1;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (number == 1) {
             if (line != "shadowshot-input 1" && line != "shadowshot-input 2")
                 fail("not an input record (the first line is not 'shadowshot-input 1' or 2)");
             continue;
         }
         if (line.empty() || line[0] == '#') continue;
-        if (end_) fail("a record line after the end line");
+        if (record.end) fail("a record line after the end line");
         const std::vector<std::string_view> f = Fields(line);
         int frame = 0;
         if (f.size() < 2 || !Number(f[0], frame)) fail("a record line starts with its frame number and a word");
-        const int ran = static_cast<int>(frames_.size());
+        const int ran = static_cast<int>(frames.size());
         if (f[1] == "result" || f[1] == "end") {
             // Reported during the frame that has just run, before any event of the next.
             if (frame != ran) fail(fmt::format("'{}' of frame {} after frame {}", f[1], frame, ran));
             if (!pending.empty()) fail(fmt::format("'{}' among the events of frame {}", f[1], ran + 1));
             if (f[1] == "end") {
                 if (f.size() != 3 || f[2].empty()) fail("'end' needs the digest of the run's end");
-                end_ = Outcome{frame, std::string(f[2]), number};
+                record.end = Outcome{frame, std::string(f[2]), number};
             } else {
-                const size_t start = f[0].size() + f[1].size() + 2;
-                results_.push_back(Outcome{frame, start < line.size() ? line.substr(start) : "", number});
+                const size_t textStart = f[0].size() + f[1].size() + 2;
+                const std::string_view said = textStart < line.size() ? line.substr(textStart) : std::string_view();
+                record.results.push_back(Outcome{frame, std::string(said), number});
             }
             continue;
         }
@@ -139,7 +154,7 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
             float dt = 0.f;
             if (f.size() != 3 || !Number(f[2], dt) || !(dt >= 0.f && dt <= 10.f))
                 fail("'frame' needs the time step in seconds (0 to 10)");
-            frames_.push_back(Frame{dt, std::move(pending)});
+            frames.push_back(Frame{dt, std::move(pending)});
             pending.clear();
             continue;
         }
@@ -148,7 +163,7 @@ InputReplayer::InputReplayer(const std::filesystem::path& file) {
         pending.push_back(std::move(event));
     }
     if (number == 0) fail("the record is empty");
-    Input::SetEventHook([this](const InputEvent&) { return injecting_; });
+    return record;
 }
 
 InputReplayer::~InputReplayer() { Input::SetEventHook({}); }

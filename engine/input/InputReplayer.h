@@ -7,9 +7,11 @@
 //
 // One recorder or replayer at a time: it owns Input's event hook from
 // construction to destruction. Main thread only.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -24,13 +26,27 @@ public:
         std::string text;  // a result's text, or the end's digest
         int line = 0;
     };
+    struct Frame {
+        float deltaTime = 0.f;
+        std::vector<InputEvent> events;
+    };
+    struct Record {
+        std::vector<Frame> frames;
+        std::vector<Outcome> results;
+        std::optional<Outcome> end;
+    };
+    // Larger records are refused unread (an hour of play is a few megabytes).
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     // Reads the whole record, of version 1 or 2. Throws std::runtime_error
-    // with "file:line: what" for a file that cannot be read or a line that
-    // is not a record line. Events after the last frame line of a record
-    // without an end line (a version 1 record of a run stopped mid-frame)
-    // never ran, and are left out.
+    // with "file:line: what" for a file that cannot be read, is larger than
+    // kMaxFileBytes, or has a line that is not a record line. Events after
+    // the last frame line of a record without an end line (a version 1
+    // record of a run stopped mid-frame) never ran, and are left out.
     explicit InputReplayer(const std::filesystem::path& file);
+    // A record's text read into frames, results and end; throws as above,
+    // naming `name` as the file.
+    static Record Parse(std::string_view text, const std::string& name);
     ~InputReplayer();
     InputReplayer(const InputReplayer&) = delete;
     InputReplayer& operator=(const InputReplayer&) = delete;
@@ -46,10 +62,6 @@ public:
     const std::optional<Outcome>& end() const { return end_; }
 
 private:
-    struct Frame {
-        float deltaTime = 0.f;
-        std::vector<InputEvent> events;
-    };
     std::vector<Frame> frames_;
     std::vector<Outcome> results_;
     std::optional<Outcome> end_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -31,6 +32,13 @@ constexpr T Clamp(T v, T a, T b) {
 }
 
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+
+// a + b, held at the limits of int32 instead of overflowing.
+constexpr std::int32_t AddSaturated(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(Clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max()));
+}
 
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }

@@ -22,7 +22,8 @@
 // ignored. The result is nullopt when the text is not JSON, is not of the
 // record's shape (an object for a record, an array for a vector), or a
 // member has the wrong type or does not fit (an int32 of 2^31). null is read
-// as an empty std::optional, as "" for a string and as NaN for a float.
+// as an empty std::optional, as "" for a string and as NaN for a float; an
+// integer member also reads a whole number written as 7.0 or 7e0.
 //
 // Supported members: bool, integers, enums, float, double, std::string,
 // std::optional, std::vector, std::array (exact length), nested records and
@@ -168,6 +169,16 @@ struct Codec<T> {
         if (in.is_number_integer()) {
             auto v = in.get<std::int64_t>();
             if (!detail::Fits<T>(v)) return false;
+            value = static_cast<T>(v);
+            return true;
+        }
+        if (in.is_number_float()) {
+            // A whole number written with a fraction part (7.0, 2e3) is that number.
+            double v = in.get<double>();
+            constexpr double kLow = static_cast<double>(std::numeric_limits<T>::min());
+            // max() + 1 is a power of two, so exact as a double.
+            constexpr double kAbove = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            if (!(v >= kLow && v < kAbove) || std::trunc(v) != v) return false;
             value = static_cast<T>(v);
             return true;
         }

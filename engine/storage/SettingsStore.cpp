@@ -18,6 +18,7 @@
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -140,9 +141,11 @@ SaveProblem ProblemOf(const SqlError& e) {
 
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
+using KeySet = std::set<std::string, std::less<>>;
+
 // Reads every row. Rows whose value does not fit their type are left on disk
-// untouched and reported once.
-ValueMap LoadAll(sqlite3* db, const fs::path& file) {
+// untouched, listed in `unreadable` and reported once.
+ValueMap LoadAll(sqlite3* db, const fs::path& file, KeySet& unreadable) {
     ValueMap values;
     StmtHandle stmt = Prepare(db, "SELECT key, type, value FROM prefs");
     int skipped = 0;
@@ -172,14 +175,16 @@ ValueMap LoadAll(sqlite3* db, const fs::path& file) {
         }
         if (value) {
             values.insert_or_assign(std::move(key), std::move(*value));
-        } else if (skipped++ == 0) {
-            firstSkipped = std::move(key);
+        } else {
+            if (skipped++ == 0) firstSkipped = key;
+            unreadable.insert(std::move(key));
         }
     }
     if (skipped > 0) {
         Log::Warning(fmt::format(
             "Settings store '{}': ignored {} row(s) whose value does not match their type (first: key '{}'); "
-            "they are left in the file",
+            "they are left in the file, under a key ending in '.unread-<date>-<time>' once their own key is "
+            "written",
             file.string(), skipped, firstSkipped));
     }
     return values;
@@ -192,6 +197,7 @@ struct OpenResult {
     StmtHandle upsert;
     StmtHandle remove;
     ValueMap values;
+    KeySet unreadable;
     OpenFailure failure = OpenFailure::None;
     std::string reason;
     SaveProblem problem = SaveProblem::none;  // when Blocked
@@ -238,7 +244,7 @@ OpenResult TryOpen(const fs::path& file) {
             return result;
         }
         if (sqlite3_db_readonly(db, "main") == 1) {
-            if (!needTable) result.values = LoadAll(db, file);
+            if (!needTable) result.values = LoadAll(db, file, result.unreadable);
             result.loaded = true;
             result.failure = OpenFailure::Blocked;
             result.problem = SaveProblem::notWritable;
@@ -252,7 +258,7 @@ OpenResult TryOpen(const fs::path& file) {
         }
         Exec(db, "PRAGMA synchronous=NORMAL");
         if (needTable) Exec(db, kCreateTable);
-        result.values = LoadAll(db, file);
+        result.values = LoadAll(db, file, result.unreadable);
         result.loaded = true;
         result.upsert = Prepare(db, kUpsert, SQLITE_PREPARE_PERSISTENT);
         result.remove = Prepare(db, kDelete, SQLITE_PREPARE_PERSISTENT);
@@ -354,13 +360,14 @@ bool ReadUntouched(const fs::path& file, Read&& read) {
     return false;
 }
 
-// The rows of a sound file that could not be opened for writing, or nullopt
-// when they cannot be read.
-std::optional<ValueMap> ReadRowsUntouched(const fs::path& file) {
+// The rows of a sound file that could not be opened for writing (with the
+// keys of those that do not read in `unreadable`), or nullopt when they
+// cannot be read.
+std::optional<ValueMap> ReadRowsUntouched(const fs::path& file, KeySet& unreadable) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return ValueMap{};
     ValueMap values;
-    if (!ReadUntouched(file, [&](sqlite3* db) { values = LoadAll(db, file); })) return std::nullopt;
+    if (!ReadUntouched(file, [&](sqlite3* db) { values = LoadAll(db, file, unreadable); })) return std::nullopt;
     return values;
 }
 
@@ -401,12 +408,24 @@ struct StoreState {
     // tries it again.
     fs::path retryFile;
     ValueMap values;
-    std::set<std::string, std::less<>> dirty;
-    bool clearAll = false;
+    // Keys of rows on disk that could not be read; never overwritten or deleted.
+    KeySet unreadable;
+    KeySet dirty;
     bool failureLogged = false;
     SaveProblem problem = SaveProblem::none;
     bool problemTold = false;
 };
+
+// A key for keeping a value of `key` aside that no value or unreadable row
+// uses: "<key>.unread-<date>-<time>", with "-2", "-3"... when taken.
+std::string FreeAsideKey(const StoreState& state, std::string_view key) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::string base = fmt::format("{}.unread-{:%Y%m%d-%H%M%S}", key, fmt::localtime(now));
+    std::string aside = base;
+    for (int n = 2; state.values.contains(aside) || state.unreadable.contains(aside); ++n)
+        aside = fmt::format("{}-{}", base, n);
+    return aside;
+}
 
 // Makes `opened` (which opened without failure) the store's database.
 void Install(StoreState& state, OpenResult& opened, const fs::path& file) {
@@ -428,13 +447,14 @@ bool KeepForRetry(StoreState& state, const fs::path& file, OpenResult& opened) {
     CloseUntouched(opened.db);
     state.problem = opened.problem;
     std::optional<ValueMap> rows = opened.loaded ? std::optional<ValueMap>(std::move(opened.values))
-                                                 : ReadRowsUntouched(file);
+                                                 : ReadRowsUntouched(file, opened.unreadable);
     if (!rows) {
         GoToMemory(state, fmt::format("'{}' cannot be used ({}) and its rows cannot be read; it is left as it is",
                                       file.string(), opened.reason));
         return false;
     }
     state.values = std::move(*rows);
+    state.unreadable = std::move(opened.unreadable);
     state.retryFile = file;
     state.memoryReason = fmt::format("'{}' cannot be written: {}", file.string(), opened.reason);
     Log::Error(fmt::format("Settings store: {}; settings are kept in memory and saved as soon as it can be written",
@@ -471,6 +491,7 @@ StoreState OpenState(const fs::path& dataDir) {
     switch (opened.failure) {
         case OpenFailure::None:
             state.values = std::move(opened.values);
+            state.unreadable = std::move(opened.unreadable);
             Install(state, opened, file);
             break;
         case OpenFailure::Blocked: KeepForRetry(state, file, opened); break;
@@ -512,13 +533,25 @@ void RunKeyed(sqlite3* db, sqlite3_stmt* stmt, const std::string& key, const Val
     sqlite3_reset(stmt);
 }
 
-// Writes every pending change in one transaction. Throws SqlError, after
-// rolling back, when it could not.
+void RenameRow(sqlite3* db, const std::string& key, const std::string& newKey) {
+    StmtHandle stmt = Prepare(db, "UPDATE prefs SET key = ?2 WHERE key = ?1");
+    int rc = sqlite3_bind_text64(stmt.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text64(stmt.get(), 2, newKey.data(), newKey.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK) Fail(db, rc);
+    Step(db, stmt.get());
+}
+
+// Writes every pending change in one transaction; a row that could not be
+// read moves to a key of its own before its key is written. Throws SqlError,
+// after rolling back, when it could not.
 void WritePending(StoreState& state) {
     sqlite3* db = state.db.get();
+    std::vector<std::pair<std::string, std::string>> keptAside;
+    for (const std::string& key : state.dirty)
+        if (state.unreadable.contains(key)) keptAside.emplace_back(key, FreeAsideKey(state, key));
     try {
         Exec(db, "BEGIN IMMEDIATE");
-        if (state.clearAll) Exec(db, "DELETE FROM prefs");
+        for (const auto& [key, aside] : keptAside) RenameRow(db, key, aside);
         for (const std::string& key : state.dirty) {
             auto it = state.values.find(key);
             if (it != state.values.end()) {
@@ -533,7 +566,12 @@ void WritePending(StoreState& state) {
         throw;
     }
     state.dirty.clear();
-    state.clearAll = false;
+    for (auto& [key, aside] : keptAside) {
+        Log::Warning(fmt::format("Settings store '{}': the row of key '{}' that could not be read is kept under key '{}'",
+                                 state.file.string(), key, aside));
+        state.unreadable.erase(key);
+        state.unreadable.insert(std::move(aside));
+    }
     state.failureLogged = false;
     state.problem = SaveProblem::none;
 }
@@ -715,9 +753,18 @@ void SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::DeleteAll() {
     std::lock_guard lock(impl_->mutex);
     auto& state = impl_->state;
+    // Key by key, so that the rows that could not be read stay in the file.
+    for (const auto& entry : state.values) state.dirty.insert(entry.first);
     state.values.clear();
-    state.dirty.clear();
-    state.clearAll = true;
+}
+
+std::string SettingsStore::SetAside(std::string_view key, std::string_view value) {
+    std::lock_guard lock(impl_->mutex);
+    auto& state = impl_->state;
+    std::string aside = FreeAsideKey(state, key);
+    state.values.insert_or_assign(aside, Value(std::string(value)));
+    state.dirty.insert(aside);
+    return aside;
 }
 
 bool SettingsStore::Save() {
@@ -732,7 +779,7 @@ bool SettingsStore::Save() {
         }
         return false;
     }
-    if (state.dirty.empty() && !state.clearAll) return true;
+    if (state.dirty.empty()) return true;
     for (bool rebuilt = false;; rebuilt = true) {
         try {
             WritePending(state);

@@ -9,6 +9,9 @@
 //   survives the process being killed at any moment afterwards. Changes that
 //   were never saved are dropped when the store is closed or reopened.
 // - Getting a key stored with another type returns the default.
+// - A row whose value does not fit its type is not read and never deleted or
+//   overwritten: when its key is written, the row first moves to a key of its
+//   own, "<key>.unread-<date>-<time>".
 // - Only a database that is really damaged (not a database, fails its
 //   integrity check, malformed, a table of another shape, a folder in its
 //   place) is renamed to `prefs.db.corrupt-<timestamp>` (its -wal/-shm files
@@ -75,10 +78,15 @@ public:
     void SetFloat(std::string_view key, float value);
     float GetFloat(std::string_view key, float defaultValue = 0.f) const;
 
+    // Keeps `value` under a new key "<key>.unread-<YYYYMMDD-HHMMSS>" (with
+    // "-2", "-3"... when that is taken), where a person can find it, and
+    // returns that key. Written by the next Save like any other value.
+    std::string SetAside(std::string_view key, std::string_view value);
+
     // True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    // Removes every key (saved by the next Save). Meant for tests.
+    // Removes every key that was read or set (saved by the next Save). Meant for tests.
     void DeleteAll();
 
     // Writes the pending changes in one transaction. Returns false (and logs

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/storage/DateTimeText.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoredRecord.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/flow/MainThreadManager.h"
@@ -46,8 +47,9 @@ void GameManager::SetGameState(GameState state) {
 }
 
 void GameManager::LoadGameData() {
-    std::string text = engine::SettingsStore::Instance().GetString(kGameDataKey, "");
-    if (auto record = engine::FromJson<PlayerData>(text)) playerData = *record;
+    // Member by member: what does not read keeps its value, and damaged text
+    // is kept aside in the store, never lost by the save of the first frame.
+    engine::LoadStoredRecord(kGameDataKey, playerData);
 }
 
 void GameManager::SaveGameData() {
@@ -177,7 +179,7 @@ void GameManager::PlayerWin() {
         for (const HostageNPC* h : level->hostagesInGame) freeHostages += h->isFree && h->isAlive;
         for (const ExploadingTemp* e : level->exploadObjectsInGame) exploded += e->isExploaded;
         for (const WallTemp* w : level->wallsInGame) brokenGlass += w->HaveGlass && w->isDestroyed;
-        for (const EnemyCreature* e : level->enemyCreaturesInGame) enemyCoins += e->coinsCount;
+        for (const EnemyCreature* e : level->enemyCreaturesInGame) enemyCoins = engine::AddSaturated(enemyCoins, e->coinsCount);
         const auto doors = static_cast<int32_t>(level->doorsInGame.size());
         const auto enemies = static_cast<int32_t>(level->enemyCreaturesInGame.size());
         if (MissionsManager* missions = MissionsManager::Instance) {
@@ -209,8 +211,8 @@ engine::Sequence GameManager::HandlePlayerWin() {
     UIManager* ui = UIManager::Instance;
     if (ui && ui->coin_WinUI_Text) ui->coin_WinUI_Text->SetText("<sprite name=gold> " + std::to_string(collected_Coins));
     LevelTemp* level = LevelsManager::Instance ? LevelsManager::Instance->currentLevel.get() : nullptr;
-    if (level && !level->lastLevel) playerData.SetLevel(playerData.Level() + 1);
-    if (collected_Coins != 0) playerData.SetCoin(playerData.Coin() + collected_Coins);
+    if (level && !level->lastLevel) playerData.SetLevel(engine::AddSaturated(playerData.Level(), 1));
+    if (collected_Coins != 0) playerData.SetCoin(engine::AddSaturated(playerData.Coin(), collected_Coins));
     if (ui) ui->StartSequence(ui->PlayerWinUI());
 }
 

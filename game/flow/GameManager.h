@@ -51,7 +51,8 @@ public:
     // the stored record again.
     int32_t playLevelOverride = -1;
 
-    // Reads "gameData"; a text that yields no record keeps the current one.
+    // Reads "gameData" into the current record, member by member (see
+    // engine/storage/StoredRecord.h): what is absent or does not read is kept.
     void LoadGameData();
     // Writes the record under "gameData" and saves the store to disk; does
     // nothing while a chosen level is played (playLevelOverride).

@@ -1,9 +1,12 @@
 #include "game/levels/LevelFile.h"
 
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/FileText.h"
 #include "game/levels/LevelRecordJson.h"
 
 namespace game {
@@ -90,25 +93,90 @@ private:
     size_t pos_ = 0;
 };
 
+// What makes a parsed record one that cannot be played; empty when none.
+std::string FindUnplayable(const LevelData& level) {
+    if (level.StagesData.empty()) return "the level has no stages";
+    std::string found;
+    auto point = [&](const std::string& path, const glm::vec3& v) {
+        for (int i = 0; i < 3 && found.empty(); ++i)
+            if (!(std::abs(v[i]) <= LevelFile::kMaxCoordinate))
+                found = fmt::format("{} holds {}, beyond the {} units a level may reach", path, v[i],
+                                    LevelFile::kMaxCoordinate);
+    };
+    auto points = [&](const std::string& path, const std::vector<glm::vec3>& list) {
+        for (size_t i = 0; i < list.size(); ++i) point(fmt::format("{}[{}]", path, i), list[i]);
+    };
+    auto graph = [&](const std::string& path, const WaypointGraph& nodes) {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (nodes[i]) point(fmt::format("{}[{}].position", path, i), nodes[i]->position);
+    };
+    auto placed = [&](const std::string& path, const StageData::PlacedObject& object) {
+        point(path + ".position", object.position);
+        point(path + ".scale", object.scale);
+        // A rotation matrix divides by the length of the quaternion.
+        const float length = glm::length(object.rotation);
+        if (found.empty() && !(std::isfinite(length) && length > 1e-3f))
+            found = path + ".rotation has no length (a rotation needs a quaternion of length 1)";
+    };
+    auto placedList = [&](const std::string& path, const std::vector<StageData::PlacedObject>& list) {
+        for (size_t i = 0; i < list.size(); ++i) placed(fmt::format("{}[{}]", path, i), list[i]);
+    };
+    auto creatures = [&](const std::string& path, const std::vector<StageData::EnemyCreatureData>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string at = fmt::format("{}[{}]", path, i);
+            point(at + ".position", list[i].position);
+            points(at + ".searchingPath", list[i].searchingPath);
+        }
+    };
+    points("allWakeAblePoints", level.allWakeAblePoints);
+    graph("allWaypointGraph", level.allWaypointGraph);
+    for (size_t s = 0; s < level.StagesData.size(); ++s) {
+        const StageData& stage = level.StagesData[s];
+        const std::string at = fmt::format("StagesData[{}].", s);
+        point(at + "StageCenter", stage.StageCenter);
+        point(at + "StageSize", stage.StageSize);
+        creatures(at + "EnemyCreatures", stage.EnemyCreatures);
+        placedList(at + "hostages", stage.hostages);
+        placed(at + "DownGround", stage.DownGround);
+        placedList(at + "floorTiles", stage.floorTiles);
+        placedList(at + "outsideWalls", stage.outsideWalls);
+        placedList(at + "doors", stage.doors);
+        placedList(at + "insideWalls", stage.insideWalls);
+        placedList(at + "otherObjects", stage.otherObjects);
+        placedList(at + "securityCameras", stage.securityCameras);
+        placedList(at + "alarms", stage.alarms);
+        placedList(at + "hidingSpot", stage.hidingSpot);
+        placedList(at + "explodingObjects", stage.explodingObjects);
+        placedList(at + "backgroundObjects", stage.backgroundObjects);
+        points(at + "walkableWaypoints", stage.walkableWaypoints);
+        graph(at + "waypointGraph", stage.waypointGraph);
+        points(at + "availableTiles", stage.availableTiles);
+        points(at + "availableCorners", stage.availableCorners);
+        creatures(at + "EnemyBosses", stage.EnemyBosses);
+        if (!found.empty()) break;
+    }
+    return found;
+}
+
 }  // namespace
 
 bool LevelFile::Open(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = fmt::format("cannot open the level file '{}'", path.string());
+    std::string text;
+    if (!engine::ReadFileText(path, kMaxFileBytes, text, error)) {
+        error = "level file: " + error;
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!OpenText(buffer.str(), error)) {
-        error = fmt::format("level file '{}': {}", path.string(), error);
+    if (!OpenText(std::move(text), error)) {
+        error = fmt::format("{}: {}", path.string(), error);
         return false;
     }
+    name_ = path.string();
     return true;
 }
 
 bool LevelFile::OpenText(std::string text, std::string& error) {
     text_ = std::move(text);
+    name_ = "level file";
     entries_.clear();
     Scanner s(text_);
     if (!s.Consume('{')) {
@@ -161,6 +229,10 @@ bool LevelFile::OpenText(std::string text, std::string& error) {
         error = "the file's object is not closed";
         return false;
     }
+    if (!s.AtEnd()) {
+        error = fmt::format("text follows the file's object at byte {}", s.pos());
+        return false;
+    }
     if (!sawFormat || !sawLevels) {
         error = sawFormat ? "the file has no \"levels\"" : "the file has no \"format\"";
         return false;
@@ -179,8 +251,9 @@ std::optional<LevelData> LevelFile::Load(int index, std::string* error) const {
     auto [begin, end] = entries_[static_cast<size_t>(index)];
     std::string why;
     auto record = engine::FromJson<LevelData>(std::string_view(text_).substr(begin, end - begin), &why);
-    if (!record) {
-        if (error) *error = fmt::format("level {}: {}", index, why);
+    if (record) why = FindUnplayable(*record);
+    if (!why.empty()) {
+        if (error) *error = fmt::format("{}: level {}: {}", name_, index, why);
         return std::nullopt;
     }
     record->OnLoaded();

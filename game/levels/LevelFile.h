@@ -16,8 +16,14 @@ namespace game {
 class LevelFile {
 public:
     static constexpr int kFormat = 1;
+    // Larger files are refused unread; the shipped one is a few megabytes.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+    // Coordinates of a record lie within this many units of the origin.
+    static constexpr float kMaxCoordinate = 1e5f;
 
-    // Reads and indexes a file. On failure returns false with a message in `error`.
+    // Reads and indexes a file. On failure returns false with a message in
+    // `error` that starts with the file's path. Text after the file's object
+    // is refused.
     bool Open(const std::filesystem::path& path, std::string& error);
     bool OpenText(std::string text, std::string& error);
 
@@ -25,13 +31,16 @@ public:
     // True when entry `index` is null (a missing level).
     bool IsNull(int index) const;
     // Parses entry `index`. Null entries yield nullopt without an error; a broken
-    // record yields nullopt and `error` names the level and the member.
+    // record, or one that cannot be played (no stages, a zero-length rotation,
+    // a coordinate beyond kMaxCoordinate), yields nullopt and `error`:
+    // "FILE: level N: what is wrong", naming the member.
     std::optional<LevelData> Load(int index, std::string* error = nullptr) const;
 
     // The file text for a list of records, one entry per line.
     static std::string Write(const std::vector<std::optional<LevelData>>& levels);
 
 private:
+    std::string name_;  // the path, for messages
     std::string text_;
     std::vector<std::pair<size_t, size_t>> entries_;  // [begin, end) of each entry in text_
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,7 +110,7 @@ void CoinTemp::Reach() {
     if (isReached) return;
     isReached = true;
     if (GameManager* game = GameManager::Instance) {
-        game->collected_Coins += _coinsValue;
+        game->collected_Coins = engine::AddSaturated(game->collected_Coins, _coinsValue);
         if (playerShot && shotLife_.get() && playerShot->text3DTemp)
             playerShot->text3DTemp->Initialize("<sprite index=0> " + std::to_string(game->collected_Coins) + "+");
     }

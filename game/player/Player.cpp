@@ -119,11 +119,26 @@ engine::Sequence Player::EnterFirstStage() {
     if (shot->vfx_ShotTrail) shot->vfx_ShotTrail->Play();
 }
 
+ShopItemData* Player::SelectedSkin(const ShopManager& shop, PlayerData& data) {
+    if (ShopItemData* item = shop.FindItem(data.SelectedInventoryItem())) return item;
+    // An id with no shop item (a damaged or older record) would leave every
+    // match without a shot: the first owned skin that exists takes its place,
+    // else skin 0, and the record is corrected.
+    int32_t fallback = 0;
+    const auto& owned = data.InventoryItems();
+    if (auto it = std::find_if(owned.begin(), owned.end(), [&](int32_t id) { return shop.FindItem(id) != nullptr; });
+        it != owned.end())
+        fallback = *it;
+    Log::Warning(fmt::format("Player > GenerateShot > no shop item has the selected skin id {}; using skin {}",
+                             data.SelectedInventoryItem(), fallback));
+    data.SetSelectedInventoryItem(fallback);
+    return shop.FindItem(fallback);
+}
+
 void Player::GenerateShot(bool forceCreate) {
     if (!myCurrentStage || (myShot && !forceCreate)) return;
-    if (ShopManager::Instance && GameManager::Instance)
-        if (ShopItemData* item = ShopManager::Instance->FindItem(GameManager::Instance->playerData.SelectedInventoryItem()))
-            myShotData = &item->shotData;
+    if (ShopManager* shop = ShopManager::Instance; shop && GameManager::Instance)
+        if (ShopItemData* item = SelectedSkin(*shop, GameManager::Instance->playerData)) myShotData = &item->shotData;
     if (!myShotData) return;
 
     const DoorTemp* door = myCurrentStage->doorsInGame.empty() ? nullptr : myCurrentStage->doorsInGame.front();

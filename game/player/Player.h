@@ -15,6 +15,9 @@ class StageTemp;
 class LevelTemp;
 class ShotTemp;
 struct ShotData;
+struct ShopItemData;
+class ShopManager;
+class PlayerData;
 class JoystickController;
 
 class Player : public Character {
@@ -74,6 +77,9 @@ public:
 private:
     // The level being played, or null when none is built.
     LevelTemp* CurrentLevel() const;
+    // The shop item of the selected skin. When the selected id has none, logs
+    // a warning and selects the first owned skin that has one, else skin 0.
+    static ShopItemData* SelectedSkin(const ShopManager& shop, PlayerData& data);
 
     bool _isPlayerWin = false;
     bool _isPlayerLose = false;

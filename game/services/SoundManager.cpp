@@ -1,6 +1,7 @@
 #include "game/services/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -22,10 +23,18 @@ void SoundManager::Awake() {
     for (int32_t i = 0; i < initialPoolSize; ++i) _sfxPool.push_back(CreateSource());
 }
 
+namespace {
+
+// `value` held to 0..1; `otherwise` when it is not a finite number (std::clamp
+// would pass NaN through, and one NaN volume silences the whole mix).
+float VolumeOr(float value, float otherwise) { return std::isfinite(value) ? std::clamp(value, 0.f, 1.f) : otherwise; }
+
+}  // namespace
+
 void SoundManager::Start() {
     auto& store = engine::SettingsStore::Instance();
-    musicVolume = store.GetFloat("MusicVol", 0.15f);
-    sfxVolume = store.GetFloat("SFXVol", 1.f);
+    musicVolume = VolumeOr(store.GetFloat("MusicVol", 0.15f), 0.15f);
+    sfxVolume = VolumeOr(store.GetFloat("SFXVol", 1.f), 1.f);
     if (musicSource) musicSource->SetVolume(musicVolume);
 }
 
@@ -80,12 +89,12 @@ engine::Sequence SoundManager::FadeOutAndStop(AudioSource* source, float duratio
 }
 
 void SoundManager::SetMusicVolume(float value) {
-    musicVolume = std::clamp(value, 0.f, 1.f);
+    musicVolume = VolumeOr(value, musicVolume);
     if (musicSource) musicSource->SetVolume(musicVolume);
 }
 
 void SoundManager::SetSFXVolume(float value) {
-    sfxVolume = std::clamp(value, 0.f, 1.f);
+    sfxVolume = VolumeOr(value, sfxVolume);
     for (auto& [id, source] : _loopingSFX) source->SetVolume(sfxVolume);
 }
 
@@ -107,7 +116,7 @@ void SoundManager::PlaySFX(const Clip& clip, const std::string& id, float volume
     const std::string key = id.empty() ? clip->name() : id;
     if (volume < 0.f) volume = sfxVolume;
     if (std::find(cooldownIDs.begin(), cooldownIDs.end(), key) != cooldownIDs.end() && !CooldownAllows(key)) return;
-    volume = std::clamp(volume, 0.f, 1.f);
+    volume = VolumeOr(volume, sfxVolume);
     if (!loop) {
         AudioSource* source = TakeSource();
         source->SetClip(clip);

@@ -164,11 +164,12 @@ void UIManager::OpenHomeUI() {
 }
 
 void UIManager::Initialize_Levels_Bar() {
-    int i = GameManager::Instance ? GameManager::Instance->playerData.Level() : 0;
+    // 64 bits: the cells after level 2,147,483,647 count on past int32.
+    int64_t i = GameManager::Instance ? GameManager::Instance->playerData.Level() : 0;
     LevelsManager* levels = LevelsManager::Instance;
     for (Level_Progress_Stage& cell : Levels_Stages) {
         const LevelData* record =
-            levels && i >= 0 && i < levels->levels.size() ? levels->levels.Get(i) : nullptr;
+            levels && i >= 0 && i < levels->levels.size() ? levels->levels.Get(static_cast<int>(i)) : nullptr;
         const bool boss = record && std::any_of(record->StagesData.begin(), record->StagesData.end(),
                                                 [](const StageData& s) { return !s.EnemyBosses.empty(); });
         const bool gift = record && !boss && !record->GiftItems.empty();

@@ -45,6 +45,7 @@ TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
         {{"--screenshot", "a.png", "--headless"}, "--headless"},
         {{"--screenshot", "a.png", "--frames", "0"}, "frame"},
         {{"--screenshot", ""}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},
         {{"--frames", "-3"}, "--frames"},
         {{"--bogus"}, "--bogus"},
     };

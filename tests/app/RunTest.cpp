@@ -28,6 +28,16 @@ TEST(Shadowshot, RunsHeadlessWithNoDisplayAtAll) {
     EXPECT_EQ(ExitCode(command), 0) << command;
 }
 
+TEST(Shadowshot, AnEmptyDataFolderIsRefusedLikeAnyBadOption) {
+    test::TempDir home;
+    // Were it accepted, the run would use this stand-in for the player's folder.
+    const std::string command = fmt::format(
+        "env HOME='{}' XDG_DATA_HOME= SHADOWSHOT_DATA_DIR= '{}' --headless --frames 1 --data-dir '' 2>/dev/null",
+        home.path().string(), SHADOWSHOT_PATH);
+    EXPECT_EQ(ExitCode(command), 2) << command;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / ".local" / "share" / "shadowshot"));
+}
+
 TEST(Shadowshot, ScreenshotUnderAVirtualDisplayShowsTheScene) {
     if (ExitCode("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps)";
     const char* server = "xvfb-run -a -s '-screen 0 1280x1024x24'";

@@ -159,6 +159,13 @@ TEST_F(InputRecordTest, BadRecordsNameTheFileLineAndFault) {
         }
     }
     EXPECT_THROW(engine::InputReplayer(dir.path() / "missing.input"), std::runtime_error);
+    // A device that never ends is refused after the size limit, not read to exhaustion.
+    try {
+        engine::InputReplayer replayer("/dev/zero");
+        ADD_FAILURE() << "accepted /dev/zero";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ TEST(JsonRecordTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(*read, expected);
 
     EXPECT_EQ(FromJson<Stage>("{}"), Stage{});
+    // Whole numbers written with a fraction part are those numbers.
+    auto whole = FromJson<Stage>(R"({"enemies":7.0,"seed":-2e3,"kind":2.0,"ids":[1.0,-0.0]})");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->enemies, 7);
+    EXPECT_EQ(whole->seed, -2000);
+    EXPECT_EQ(whole->kind, Kind::Sniper);
+    EXPECT_EQ(whole->ids, (std::vector<std::int32_t>{1, 0}));
     auto nulls = FromJson<Stage>(R"({"name":null,"bonus":null,"weight":null})");
     ASSERT_TRUE(nulls);
     EXPECT_EQ(nulls->name, "");
@@ -110,6 +117,8 @@ TEST(JsonRecordTest, TextOfTheWrongShapeReadsAsNothing) {
         {R"("text")", "wrong type or shape"},
         {R"({"enemies":"3"})", "'enemies'"},
         {R"({"enemies":1.5})", "'enemies'"},
+        {R"({"enemies":2147483648.0})", "'enemies'"},
+        {R"({"enemies":-2.147483649e9})", "'enemies'"},
         {R"({"enemies":2147483648})", "'enemies'"},
         {R"({"enemies":-2147483649})", "'enemies'"},
         {R"({"seed":18446744073709551615})", "'seed'"},

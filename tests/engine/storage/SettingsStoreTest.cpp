@@ -270,6 +270,33 @@ TEST(SettingsStoreTest, RowsWhoseValueDoesNotFitTheirTypeAreReportedAndKept) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Query(file, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"});
     EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+
+    // Writing the key of such a row first moves the row to a key of its own,
+    // and clearing the store leaves it too.
+    store.SetString("blob", "new");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "row of key 'blob' that could not be read is kept under key 'blob.unread-"), 1);
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    const auto rows = Query(file, "SELECT key, type, hex(value) FROM prefs ORDER BY key");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].starts_with("blob.unread-")) << rows[0];
+    EXPECT_TRUE(rows[0].ends_with("|string|00FF")) << rows[0];
+    EXPECT_EQ(rows[1], "huge|int|" + Query(file, "SELECT hex(4294967296)")[0]);
+    EXPECT_EQ(rows[2], "words|int|" + Query(file, "SELECT hex('five')")[0]);
+}
+
+TEST(SettingsStoreTest, SetAsideKeepsAValueUnderAFreshKeyThatNamesTheOriginal) {
+    test::TempDir dir;
+    SettingsStore store(dir.path());
+    const std::string first = store.SetAside("gameData", "{broken");
+    const std::string second = store.SetAside("gameData", "{also broken");
+    EXPECT_TRUE(first.starts_with("gameData.unread-")) << first;
+    EXPECT_NE(first, second);
+    ASSERT_TRUE(store.Save());
+    SettingsStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetString(first), "{broken");
+    EXPECT_EQ(reopened.GetString(second), "{also broken");
 }
 
 // A child saves in a loop and reports each completed Save; the parent kills

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelRecordJson.h"
 
@@ -88,4 +91,62 @@ TEST(LevelFileTest, BrokenFilesAndRecordsGetClearMessages) {
     EXPECT_FALSE(file.Load(1, &error));
     EXPECT_NE(error.find("level 1"), std::string::npos) << error;
     EXPECT_NE(error.find("StagesData[0].StageSize"), std::string::npos) << error;
+}
+
+TEST(LevelFileTest, RecordsThatCannotBePlayedAreRefusedNamingFileLevelAndMember) {
+    const std::string good = engine::ToJson(SampleLevel());
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string record;
+        const char* message;  // after "FILE: level 0: "
+    };
+    const Case cases[] = {
+        {"empty object", "{}", "the level has no stages"},
+        {"no stages", with(good.substr(good.find("\"StagesData\":["), good.find(",\"allWakeAblePoints\"") - good.find("\"StagesData\":[")), "\"StagesData\":[]"),
+         "the level has no stages"},
+        {"zero-length rotation", with("[0.0,0.7071,0.7071,0.0]", "[0,0,0,0]"), "StagesData[0].doors[0].rotation has no length"},
+        {"position far away", with("\"position\":[1.0,0.0,1.0]", "\"position\":[3e38,0.0,1.0]"),
+         "StagesData[0].EnemyCreatures[0].position holds"},
+        {"position beyond any float", with("\"position\":[1.0,0.0,1.0]", "\"position\":[1e39,0.0,1.0]"),
+         "member 'StagesData[0].EnemyCreatures[0].position'"},
+        {"position not a number", with("\"position\":[1.0,0.0,1.0]", "\"position\":[null,0.0,1.0]"),
+         "member 'StagesData[0].EnemyCreatures[0].position'"},
+        {"far waypoint", with("\"searchingPath\":[[1.0,0.0,1.0]", "\"searchingPath\":[[1.0,0.0,-2e6]"),
+         "StagesData[0].EnemyCreatures[0].searchingPath[0] holds"},
+    };
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "shadowshot-levelfile-test.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path) << "{\"format\":1,\"levels\":[" << c.record << "]}";
+        LevelFile file;
+        std::string error;
+        ASSERT_TRUE(file.Open(path, error)) << error;
+        EXPECT_FALSE(file.Load(0, &error));
+        EXPECT_EQ(error.rfind(path.string() + ": level 0: " + c.message, 0), 0u) << error;
+    }
+    std::ofstream(path) << "{\"format\":1,\"levels\":[" << good << "]}";
+    LevelFile file;
+    std::string error;
+    ASSERT_TRUE(file.Open(path, error)) << error;
+    EXPECT_TRUE(file.Load(0, &error)) << error;
+    std::filesystem::remove(path);
+}
+
+TEST(LevelFileTest, FilesWithTrailingTextOrWithoutEndAreRefused) {
+    LevelFile file;
+    std::string error;
+    EXPECT_FALSE(file.OpenText("{\"format\":1,\"levels\":[]} {\"format\":1}", error));
+    EXPECT_NE(error.find("text follows the file's object"), std::string::npos) << error;
+    EXPECT_TRUE(file.OpenText("{\"format\":1,\"levels\":[]}\n", error)) << error;
+
+    // A device that never ends fails after the size limit, not at the end of memory.
+    EXPECT_FALSE(file.Open("/dev/zero", error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/economy/ShopManager.h"
 
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemyCreature.h"
@@ -89,3 +95,32 @@ TEST_F(PlayerShotTest, OnlyTheOpenFinishDoorCatchesTheShot) {
 }
 
 }  // namespace
+
+TEST(PlayerSkinTest, ASelectedSkinWithNoShopItemFallsBackToAnOwnedSkinAndIsCorrected) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> owned;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"first owned skin that exists", {999, 3, 4}, 3},
+        {"no owned skin exists: skin 0", {999}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness game({test::SampleLevel(1, 2)});
+        game.StepUntilLoaded();
+        PlayerData& data = GameManager::Instance->playerData;
+        data.SetInventoryItems(c.owned);
+        data.SetSelectedInventoryItem(999);
+        engine::LogCapture log;
+        ShotTemp* shot = game.StartMatch();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(Player::Instance->myShotData, &ShopManager::Instance->FindItem(c.expected)->shotData);
+        EXPECT_EQ(data.SelectedInventoryItem(), c.expected);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "selected skin id 999"), 1);
+        EXPECT_NE(engine::SettingsStore::Instance().GetString("gameData").find(
+                      "\"_selected_inventory_item\":" + std::to_string(c.expected)),
+                  std::string::npos);
+    }
+}

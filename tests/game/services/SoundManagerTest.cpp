@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -113,4 +115,35 @@ TEST_F(SoundManagerTest, MusicFadesInFadesOutAndObeysTheSwitch) {
     sound->PlayMusic(track, true);
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.3f) << "music off leaves the source untouched";
+}
+
+TEST_F(SoundManagerTest, StoredVolumesThatAreNotFiniteNumbersAreTheDefaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float music, sfx;
+        float expectMusic, expectSfx;
+    };
+    const Case cases[] = {
+        {nan, nan, 0.15f, 1.f},
+        {inf, -inf, 0.15f, 1.f},
+        {0.5f, 0.25f, 0.5f, 0.25f},
+        {3.f, -2.f, 1.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.music << " " << c.sfx);
+        engine::SettingsStore::Instance().SetFloat("MusicVol", c.music);
+        engine::SettingsStore::Instance().SetFloat("SFXVol", c.sfx);
+        engine::GameObject::DestroyImmediate(&sound->gameObject());
+        sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        Step();
+        EXPECT_EQ(sound->musicVolume, c.expectMusic);
+        EXPECT_EQ(sound->sfxVolume, c.expectSfx);
+        EXPECT_EQ(sound->musicSource->volume(), c.expectMusic);
+    }
+    // A setter given NaN keeps the volume it had.
+    sound->SetMusicVolume(nan);
+    sound->SetSFXVolume(nan);
+    EXPECT_EQ(sound->musicVolume, 1.f);
+    EXPECT_EQ(sound->sfxVolume, 0.f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ struct WinCase {
     int collected;
     int levelAfter;
     int coinsAfter;
+    int coinsBefore = 0;
 };
 
 class MatchWinTest : public MatchFlowTest, public ::testing::WithParamInterface<WinCase> {
@@ -92,13 +94,14 @@ TEST_P(MatchWinTest, AWinIsStoredBeforeTheWinScreenAndTheReloadShowsTheNextLevel
     const WinCase& c = GetParam();
     GameManager::Instance->StartGame();
     GameManager::Instance->collected_Coins = c.collected;
+    record().SetCoin(c.coinsBefore);
     int saves = 0;
     GameManager::Instance->OnGameDataChanged.Add([&] { ++saves; });
     Win();
     EXPECT_EQ(LevelsManager::Instance->currentLevel->gameEnd, LevelTemp::GameEnd::PlayerWin);
     EXPECT_EQ(record().Level(), c.levelAfter);
     EXPECT_EQ(record().Coin(), c.coinsAfter);
-    EXPECT_EQ(saves, (c.levelAfter != 1) + (c.coinsAfter != 0)) << "each change saved once, nothing else";
+    EXPECT_EQ(saves, (c.levelAfter != 1) + (c.coinsAfter != c.coinsBefore)) << "each change saved once, nothing else";
     EXPECT_EQ(Stored().Level(), c.levelAfter);
     EXPECT_EQ(Stored().Coin(), c.coinsAfter);
     UIManager* ui = UIManager::Instance;
@@ -121,7 +124,8 @@ TEST_P(MatchWinTest, AWinIsStoredBeforeTheWinScreenAndTheReloadShowsTheNextLevel
 INSTANTIATE_TEST_SUITE_P(Cases, MatchWinTest,
                          ::testing::Values(WinCase{"NextLevelAndCoins", 3, 25, 2, 25},
                                            WinCase{"NoCoinsChangesOnlyTheLevel", 3, 0, 2, 0},
-                                           WinCase{"LastLevelStays", 2, 7, 1, 7}),
+                                           WinCase{"LastLevelStays", 2, 7, 1, 7},
+                                           WinCase{"CoinsHoldAtTheLimit", 3, 25, 2, INT32_MAX, INT32_MAX - 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReportCase {

@@ -270,6 +270,16 @@ TEST_F(LevelBarTest, CellsShowTheNextLevelsWithGiftAndBossEvents) {
     }
 }
 
+TEST_F(LevelBarTest, CellsCountOnPastTheLastWholeNumberOfTheRecord) {
+    GameManager::Instance->playerData.SetLevel(INT32_MAX);
+    ui->Initialize_Levels_Bar();
+    const auto& cells = ui->Levels_Stages;
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0].level->text(), "2147483647");
+    EXPECT_EQ(cells[1].level->text(), "2147483648");
+    EXPECT_TRUE(Shown(cells[1].BG));
+}
+
 TEST(UIManagerNameTest, NamesAreCheckedForLengthThenCharacters) {
     const std::string length =
         "Wrong name, please check\n\n*Name must be between 2 and 20 characters\n\n"

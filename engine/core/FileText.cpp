@@ -1,0 +1,36 @@
+#include "engine/core/FileText.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+bool ReadFileText(const std::filesystem::path& path, std::size_t maxBytes, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot open '{}': {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    // Read in pieces: the size a device reports says nothing about what it yields.
+    text.clear();
+    char buffer[64 * 1024];
+    while (in && text.size() <= maxBytes) {
+        in.read(buffer, static_cast<std::streamsize>(sizeof buffer));
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > maxBytes) {
+        error = fmt::format("'{}' is larger than {} bytes", path.string(), maxBytes);
+        text.clear();
+        return false;
+    }
+    if (in.bad()) {
+        error = fmt::format("cannot read '{}'", path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
