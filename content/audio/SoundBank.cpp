@@ -240,11 +240,17 @@ void RegisterSounds() {
         MusicWorkers& workers = Workers();
         std::lock_guard lock(workers.mutex);
         // A program that ends early stops them; an unfinished track is not registered.
+        // Each track is announced first, so a match that starts before its
+        // music is made waits for it instead of playing silent.
         auto track = [](const char* name, int root, std::array<int, 4> progression, int bpm, Waveform lead,
                         uint32_t seed) {
+            engine::AudioClips::Expect(name);
             return [=](std::stop_token stop) {
                 Samples music = Music(root, progression, bpm, lead, seed, stop);
-                if (!stop.stop_requested()) Add(name, std::move(music), 0.8f);
+                if (stop.stop_requested())
+                    engine::AudioClips::Abandon(name);
+                else
+                    Add(name, std::move(music), 0.8f);
             };
         };
         workers.threads.emplace_back(track("Music_1", 57, {0, 5, 3, 7}, 112, Waveform::Square, 1));
@@ -253,9 +259,13 @@ void RegisterSounds() {
         workers.threads.emplace_back(track("Music_4", 55, {0, 7, 5, 3}, 132, Waveform::Saw, 4));
         // Its soft chords hold the sound evenly, so a low peak keeps it quieter
         // than the match music, which the drums make peaky.
+        engine::AudioClips::Expect(kLobbyMusicClip);
         workers.threads.emplace_back([](std::stop_token stop) {
             Samples music = LobbyMusic(stop);
-            if (!stop.stop_requested()) Add(kLobbyMusicClip, std::move(music), 0.2f);
+            if (stop.stop_requested())
+                engine::AudioClips::Abandon(kLobbyMusicClip);
+            else
+                Add(kLobbyMusicClip, std::move(music), 0.2f);
         });
     }
     Add("Alarm_Siren", Siren(), 0.7f);

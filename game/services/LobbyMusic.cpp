@@ -13,7 +13,8 @@ void LobbyMusic::Update() {
     if (!game || !sound || !sound->musicSource || game->gameState() != GameManager::GameState::lobby) return;
     // PlayMusic would refuse these too; checked here so that nothing is asked every frame.
     if (!game->playerData.Music() || sound->musicVolume <= 0.f) return;
-    if (!track_) track_ = engine::AudioClips::Get(trackName);
+    // Not waited for: the lobby may be quiet until its loop is made.
+    if (!track_) track_ = engine::AudioClips::TryGet(trackName);
     if (!track_) return;
     engine::AudioSource& source = *sound->musicSource;
     if (source.isPlaying() && source.clip() == track_) return;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
@@ -45,6 +47,25 @@ TEST(AudioClipTest, LibraryFindsClipsByName) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "the clip is null"), 1);
     AudioClips::Clear();
     EXPECT_EQ(AudioClips::Get("coin"), nullptr);
+}
+
+// Music is made on workers: a clip announced before it exists is waited for,
+// so a match never starts silent; an abandoned one gives null at once.
+TEST(AudioClipTest, AnAnnouncedClipIsWaitedForUntilItIsMadeOrAbandoned) {
+    AudioClips::Clear();
+    AudioClips::Expect("track");
+    AudioClips::Expect("dropped");
+    EXPECT_EQ(AudioClips::TryGet("track"), nullptr) << "TryGet never waits";
+    auto made = std::make_shared<AudioClip>("track", std::vector<float>{0.f, 0.5f});
+    std::thread maker([made] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        AudioClips::Register(made);
+        AudioClips::Abandon("dropped");
+    });
+    EXPECT_EQ(AudioClips::Get("track"), made);
+    EXPECT_EQ(AudioClips::Get("dropped"), nullptr);
+    maker.join();
+    EXPECT_EQ(AudioClips::Get("never announced"), nullptr);
 }
 
 }  // namespace
