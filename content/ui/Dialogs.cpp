@@ -36,6 +36,9 @@ Dialog BuildDialog(engine::Transform& canvas, const std::string& name, const cha
     RectTransform& body = Rect("Text", card.transform(), {0.f, 0.f}, {1.f, 1.f}, {50.f, 220.f}, {-50.f, -150.f});
     engine::Text* text = Label(body.gameObject(), "", 50.f, kWhite);
     text->SetWrap(true);
+    // Long messages (the name check's) shrink to stay inside the card.
+    text->SetAutoSize(true);
+    text->SetAutoSizeRange(30.f, 50.f);
     auto* anim = card.gameObject().AddComponent<engine::Animation>();
     anim->AddClip(engine::AnimationClips::Show("show", 0.25f));
     root.gameObject().SetActive(false);
@@ -76,7 +79,7 @@ void BuildDialogs(game::UIManager& ui, engine::Transform& canvas) {
     ui.yes_shopUI_btn = DialogButton(*shop.card, "yes_shopUI_btn", "BUY", kGreen, -200.f);
     ui.no_shopUI_btn = DialogButton(*shop.card, "no_shopUI_btn", "NO", kRed, 200.f);
 
-    Dialog error = BuildDialog(canvas, "error_GO", "OOPS!", kRed, 720.f);
+    Dialog error = BuildDialog(canvas, "error_GO", "OOPS!", kRed, 900.f);
     ui.error_GO = error.root;
     ui.error_Anim = error.anim;
     ui.error_text = error.text;

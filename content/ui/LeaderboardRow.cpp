@@ -49,8 +49,8 @@ void BuildRow(engine::GameObject& root) {
     RectTransform& score = Rect("score_txt", rect.transform(), {1.f, 0.f}, {1.f, 1.f}, {-290.f, 0.f}, {-100.f, 0.f});
     row->score_txt = Label(score.gameObject(), "", 50.f, kGold, true);
     row->score_txt->SetAlignment(engine::TextAnchor::MiddleRight);
-    RectTransform& diamond = Box("Diamond", rect.transform(), {1.f, 0.5f}, {64.f, 64.f}, {-55.f, 0.f});
-    Icon(diamond.gameObject(), "diamond");
+    RectTransform& diamond = Box("Coin", rect.transform(), {1.f, 0.5f}, {64.f, 64.f}, {-55.f, 0.f});
+    Icon(diamond.gameObject(), "coin");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/economy/AchievementsManager.h"
 
-#include "game/economy/LeaderboardManager.h"
-
 #include <algorithm>
+
+#include "game/economy/LeaderboardManager.h"
 
 namespace game {
 
