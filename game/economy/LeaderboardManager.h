@@ -41,12 +41,12 @@ public:
     };
 
     static inline LeaderboardManager* Instance = nullptr;
-    static constexpr const char* LeaderboardKey = "leaderboard_progress";
 
     std::vector<Leaderboard> Leaderboards;  // sorted by score, highest first
     std::string leaderboardItem_template;  // a template whose root carries a LeaderboardItemTemp
     std::vector<LeaderboardItemTemp*> leaderboardItemTemps;
     int32_t NumbOfLeaderboards = 50;  // entries of a new board, the player included
+    static constexpr const char* LeaderboardKey = "leaderboard_progress";
     std::vector<std::string> AI_Names;  // authored with the scene
     std::optional<std::chrono::system_clock::time_point> refresh_Leaderboards_Time;
 
