@@ -1,11 +1,13 @@
 #include "content/scene/GameScene.h"
 
 #include "content/audio/SoundBank.h"
+#include "content/economy/RivalNames.h"
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
+#include "content/ui/LeaderboardRow.h"
 #include "content/ui/Screens.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -21,8 +23,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/AchievementsManager.h"
+#include "game/economy/LeaderboardManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/TutorialManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
@@ -139,6 +143,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
     if (!contentReady) {
         RegisterTemplates();
         RegisterSounds();
+        ui::RegisterLeaderboardRow();
         contentReady = true;
     }
     engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
@@ -150,7 +155,12 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         BuildAimInput(*game::Player::Instance, framing);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
+        // The leaderboard loads its board before the achievements test the player's rank.
+        auto* leaderboard = Root("LeaderboardManager").AddComponent<game::LeaderboardManager>();
+        leaderboard->AI_Names = RivalNames();
+        leaderboard->leaderboardItem_template = ui::kLeaderboardRowTemplate;
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();
+        Root("TutorialManager").AddComponent<game::TutorialManager>();
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.
         GameObject& gameObject = Root("GameManager");

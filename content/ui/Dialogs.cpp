@@ -79,7 +79,7 @@ void BuildDialogs(game::UIManager& ui, engine::Transform& canvas) {
     ui.yes_shopUI_btn = DialogButton(*shop.card, "yes_shopUI_btn", "BUY", kGreen, -200.f);
     ui.no_shopUI_btn = DialogButton(*shop.card, "no_shopUI_btn", "NO", kRed, 200.f);
 
-    Dialog error = BuildDialog(canvas, "error_GO", "OOPS!", kRed, 720.f);
+    Dialog error = BuildDialog(canvas, "error_GO", "OOPS!", kRed, 900.f);
     ui.error_GO = error.root;
     ui.error_Anim = error.anim;
     ui.error_text = error.text;

@@ -34,6 +34,7 @@ void BuildInterface(game::UIManager& ui) {
     ui::BuildEndScreens(ui, canvas.transform());
     ui::BuildScreenEffects(ui, canvas.transform());
     ui::BuildDialogs(ui, canvas.transform());
+    ui::BuildAgeGate(ui, canvas.transform());
     ui.Menus = {ui.HomeUI, ui.GameUI, ui.ShopUI, ui.LeaderboardUI, ui.AchievementUI,
                 ui.MissionUI, ui.SettingUI, ui.WinUI, ui.LoseUI};
     // Every button clicks, hidden screens included; one that was given a sound of its own keeps it.

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/ui/Screens.h"
+#include "content/ui/LeaderboardRow.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -130,8 +132,17 @@ void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas) {
 
     engine::GameObject& leaderboard = Screen(ui, canvas, "LeaderboardUI", "LEADERBOARD");
     ui.LeaderboardUI = &leaderboard;
-    ui.currentRank_txt = Status(leaderboard, "currentRank", "trophy", "Your rank: -");
+    ui.currentRank_txt = Status(leaderboard, "currentRank", "trophy", "Current Rank : -");
     ui.LeaderboardView = List(leaderboard, "LeaderboardView", 310.f);
+    // One row per line; the list grows with the board.
+    engine::GameObject& rows = ui.LeaderboardView->content()->gameObject();
+    auto* column = rows.AddComponent<engine::GridLayoutGroup>();
+    column->SetCellSize({980.f, kLeaderboardRowHeight});
+    column->SetSpacing({0.f, 16.f});
+    column->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    column->SetConstraintCount(1);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows.AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
 
     engine::GameObject& achievements = Screen(ui, canvas, "AchievementUI", "ACHIEVEMENTS");
     ui.AchievementUI = &achievements;

@@ -25,6 +25,8 @@ void BuildEndScreens(game::UIManager& ui, engine::Transform& canvas);
 void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas);
 // The error, debug, yes/no and shop yes/no dialogs.
 void BuildDialogs(game::UIManager& ui, engine::Transform& canvas);
+// The age gate over everything; it switches the gate on.
+void BuildAgeGate(game::UIManager& ui, engine::Transform& canvas);
 // Full-screen flashes, the alarm and hiding effects, and the coin burst.
 void BuildScreenEffects(game::UIManager& ui, engine::Transform& canvas);
 

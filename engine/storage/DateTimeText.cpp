@@ -34,17 +34,13 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-}  // namespace
-
-std::string FormatDateTime(Clock::time_point when) {
-    std::time_t seconds = std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count();
-    std::tm local{};
-    if (!localtime_r(&seconds, &local)) return {};
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-                       local.tm_hour, local.tm_min, local.tm_sec);
+std::string Format(const std::tm& reading) {
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", reading.tm_mon + 1, reading.tm_mday,
+                       reading.tm_year + 1900, reading.tm_hour, reading.tm_min, reading.tm_sec);
 }
 
-std::optional<Clock::time_point> ParseDateTime(std::string_view text) {
+// The clock reading written in `text`, its fields checked; tm_isdst is -1.
+std::optional<std::tm> ParseReading(std::string_view text) {
     std::size_t pos = 0;
     auto month = ReadNumber(text, pos, 1, 2);
     if (!month || !Expect(text, pos, '/')) return std::nullopt;
@@ -64,14 +60,51 @@ std::optional<Clock::time_point> ParseDateTime(std::string_view text) {
         return std::nullopt;
     }
 
+    std::tm reading{};
+    reading.tm_year = *year - 1900;
+    reading.tm_mon = *month - 1;
+    reading.tm_mday = *day;
+    reading.tm_hour = *hour;
+    reading.tm_min = *minute;
+    reading.tm_sec = *second;
+    reading.tm_isdst = -1;
+    return reading;
+}
+
+std::optional<Clock::time_point> FromSeconds(std::time_t instant) {
+    using std::chrono::seconds;
+    constexpr auto kMax = std::chrono::duration_cast<seconds>(Clock::time_point::max().time_since_epoch()).count();
+    constexpr auto kMin = std::chrono::duration_cast<seconds>(Clock::time_point::min().time_since_epoch()).count();
+    if (instant >= kMax || instant <= kMin) return std::nullopt;
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(seconds(instant)));
+}
+
+}  // namespace
+
+std::string FormatDateTime(Clock::time_point when) {
+    std::time_t seconds = std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count();
     std::tm local{};
-    local.tm_year = *year - 1900;
-    local.tm_mon = *month - 1;
-    local.tm_mday = *day;
-    local.tm_hour = *hour;
-    local.tm_min = *minute;
-    local.tm_sec = *second;
-    local.tm_isdst = -1;
+    if (!localtime_r(&seconds, &local)) return {};
+    return Format(local);
+}
+
+std::string FormatUniversalDateTime(Clock::time_point when) {
+    std::time_t seconds = std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count();
+    std::tm utc{};
+    if (!gmtime_r(&seconds, &utc)) return {};
+    return Format(utc);
+}
+
+std::optional<Clock::time_point> ParseUniversalDateTime(std::string_view text) {
+    std::optional<std::tm> reading = ParseReading(text);
+    if (!reading) return std::nullopt;
+    return FromSeconds(timegm(&*reading));
+}
+
+std::optional<Clock::time_point> ParseDateTime(std::string_view text) {
+    std::optional<std::tm> reading = ParseReading(text);
+    if (!reading) return std::nullopt;
+    std::tm local = *reading;
     std::tm requested = local;
     std::time_t instant = std::mktime(&local);
     if (instant == static_cast<std::time_t>(-1)) {
@@ -83,11 +116,7 @@ std::optional<Clock::time_point> ParseDateTime(std::string_view text) {
             return std::nullopt;
         }
     }
-    using std::chrono::seconds;
-    constexpr auto kMax = std::chrono::duration_cast<seconds>(Clock::time_point::max().time_since_epoch()).count();
-    constexpr auto kMin = std::chrono::duration_cast<seconds>(Clock::time_point::min().time_since_epoch()).count();
-    if (instant >= kMax || instant <= kMin) return std::nullopt;
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(seconds(instant)));
+    return FromSeconds(instant);
 }
 
 std::string NowText() { return FormatDateTime(Clock::now()); }

@@ -23,6 +23,11 @@ std::string FormatDateTime(std::chrono::system_clock::time_point when);
 // moved past the gap.
 std::optional<std::chrono::system_clock::time_point> ParseDateTime(std::string_view text);
 
+// The same form for a universal (UTC) clock reading, for records that keep
+// universal times; parsed with the same rules as ParseDateTime.
+std::string FormatUniversalDateTime(std::chrono::system_clock::time_point when);
+std::optional<std::chrono::system_clock::time_point> ParseUniversalDateTime(std::string_view text);
+
 // The current time, formatted.
 std::string NowText();
 

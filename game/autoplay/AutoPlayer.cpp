@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
 #include "game/player/JoystickController.h"
 #include "game/player/Player.h"
@@ -76,7 +77,8 @@ engine::Button* AutoPlayer::FindButton(std::string_view name) {
     if (!scene || !ui) return nullptr;
     Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(), engine::AdOverlay::Showing(),
                   (Showing(ui->WinUI) ? 1u : 0u) | (Showing(ui->LoseUI) ? 2u : 0u) | (Showing(ui->GameUI) ? 4u : 0u) |
-                      (Showing(ui->error_GO) ? 8u : 0u) | (Showing(ui->SaveMeUI) ? 16u : 0u)};
+                      (Showing(ui->error_GO) ? 8u : 0u) | (Showing(ui->SaveMeUI) ? 16u : 0u) |
+                      (Showing(ui->AgeGateUI) ? 32u : 0u)};
     if (screen != buttonsScreen_) {
         buttonsScreen_ = screen;
         buttons_.clear();
@@ -119,6 +121,19 @@ void AutoPlayer::Aim(glm::vec3 direction) {
     lastLaunch_ = engine::Time::time();
 }
 
+void AutoPlayer::SlideAge(const engine::Slider& slider) {
+    engine::Scene* scene = engine::Scene::Active();
+    if (scene) engine::Canvas::UpdateAllLayouts(*scene);
+    glm::vec3 corners[4];
+    engine::RectTransform::Of(slider.gameObject()).GetWorldCorners(corners);
+    const glm::vec2 from(corners[0]), to(corners[2]);
+    const glm::vec2 touch{from.x + (to.x - from.x) / 3.f, (from.y + to.y) * 0.5f};
+    engine::Input::InjectPointerDown(kPointer, touch);
+    steps_.push_back([touch] { engine::Input::InjectPointerMove(kPointer, touch + glm::vec2(4.f, 0.f)); });
+    steps_.push_back([touch] { engine::Input::InjectPointerUp(kPointer, touch + glm::vec2(4.f, 0.f)); });
+    Wait(3);
+}
+
 void AutoPlayer::Update() {
     if (std::optional<MatchResult> result = observer_.Update()) {
         results_.push_back(*result);
@@ -139,6 +154,14 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
         readFor_ = kReadOffer;
         const bool done = ad->kind() == engine::AdOverlay::Kind::Interstitial ? ad->canClose() : ad->rewardEarned();
         return done ? "ad_close_btn" : nullptr;
+    }
+    // The age gate comes first, over everything: an age is set, then confirmed.
+    if (Showing(ui.AgeGateUI)) {
+        waiting_ = true;
+        readFor_ = kReadOffer;
+        if (Usable(ui.OK_Age_Btn)) return "OK_Age_Btn";
+        if (ui.AgeSlider && steps_.empty()) SlideAge(*ui.AgeSlider);
+        return nullptr;
     }
     if (Showing(ui.error_GO)) return "error_btn";
     if (Showing(ui.WinUI)) {

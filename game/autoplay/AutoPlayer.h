@@ -26,6 +26,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Slider;
 }  // namespace engine
 
 namespace game {
@@ -57,6 +58,8 @@ private:
     // Presses the active, interactable button of this name; false when there is none.
     bool PressButton(std::string_view name);
     void Aim(glm::vec3 direction);
+    // Touches the age slider a third of the way along and lets go, as a person sets an age.
+    void SlideAge(const engine::Slider& slider);
     void Play();
     // The button to press on the screen in front, or null; sets waiting_
     // while that screen holds the match (nothing else is touched meanwhile).

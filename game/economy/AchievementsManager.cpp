@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/economy/LeaderboardManager.h"
+
 namespace game {
 
 void AchievementsManager::UpdateProgress(const std::string& achievementId, int32_t progress) {
@@ -18,6 +20,14 @@ void AchievementsManager::UpdateProgress(const std::string& achievementId, int32
 bool AchievementsManager::Has_Achievements_Need_Claim() const {
     return std::any_of(Achievements.begin(), Achievements.end(),
                        [](const Achievement& a) { return a.isCompleted && !a.isClaimed; });
+}
+
+void AchievementsManager::Start() {
+    // The leaderboard loads its stored board on its own first frame, which
+    // comes before this one; a board still being generated has no player yet.
+    if (LeaderboardManager* board = LeaderboardManager::Instance)
+        if (const LeaderboardManager::Leaderboard* player = board->PlayerEntry(); player && player->rank == 1)
+            UpdateProgress("top-1", 1);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ public:
     bool Has_Achievements_Need_Claim() const;
 
     void Awake() override { Instance = this; }
+    // Being first on the leaderboard at start-up reports "top-1".
+    void Start() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }

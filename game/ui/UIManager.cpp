@@ -4,13 +4,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementsManager.h"
+#include "game/economy/LeaderboardManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
@@ -61,6 +65,7 @@ void UIManager::Start() {
     IntiializeInGameUI();
     if (level_txt && levelsManager && levelsManager->currentLevelData)
         level_txt->SetText("LEVEL " + std::to_string(levelsManager->currentLevelData->Level_ID));
+    InitializeAgeGate();
     OpenHomeUI();
     Initialize_Levels_Bar();
 }
@@ -69,6 +74,7 @@ void UIManager::Update() {
     Go_Back_Handle();
     HandleHome();
     HandleInGame();
+    HandleAgeGate();
     HandleFrameRate();
 }
 
@@ -217,6 +223,21 @@ void UIManager::OpenMissionUI() { OpenMenuUI(MissionUI); }
 
 void UIManager::OpenAchievementUI() { OpenMenuUI(AchievementUI); }
 
-void UIManager::OpenLeaderboardUI() { OpenMenuUI(LeaderboardUI); }
+void UIManager::OpenLeaderboardUI() {
+    // Started without awaiting; a failure is reported when the task is dropped.
+    leaderboardOpening_ = [](engine::Ref<UIManager> self) -> engine::Task<> {
+        LeaderboardManager* board = LeaderboardManager::Instance;
+        if (!board || !self) co_return;
+        engine::ScrollRect* view = self->LeaderboardView;
+        co_await board->UpdateView(view && view->content() ? &view->content()->transform() : nullptr);
+        if (!self) co_return;
+        self->OpenMenuUI(self->LeaderboardUI);
+        if (LeaderboardManager* after = LeaderboardManager::Instance) co_await after->ScrollToMyRank(self->LeaderboardView);
+    }(this);
+}
+
+void UIManager::OpenLink(const std::string& link) {
+    if (!engine::DeviceServices::Current().OpenURL(link)) engine::Log::Warning("UIManager > OpenLink > Not a web address.");
+}
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class Image;
 class InputField;
 class RectTransform;
 class ScrollRect;
+class Slider;
 class Text;
 struct Sprite;
 }  // namespace engine
@@ -151,8 +153,14 @@ public:
     engine::Text* YN_shopUI_debug_text = nullptr;
     engine::GameObject* ShopUI = nullptr;
     engine::GameObject* UpgradeUI = nullptr;
+    // The age gate, asked once per installation before the ad service starts.
+    engine::GameObject* AgeGateUI = nullptr;
+    engine::Slider* AgeSlider = nullptr;  // 0..100; 100 stands for 100 years or older
+    engine::Text* AgeText = nullptr;
+    engine::Button* OK_Age_Btn = nullptr;
     // Whether the age gate is in use (authored); while it waits for an age the ad service stays off.
     bool UseAgeGate = false;
+    bool AgeGateDone = false;
     engine::Animation* Coins_ShopUI_Anim = nullptr;
     engine::Text* Coins_ShopUI_Text = nullptr;
     engine::ScrollRect* ShopView = nullptr;
@@ -226,6 +234,8 @@ public:
     void OpenMissionUI();
     void OpenAchievementUI();
     void OpenLeaderboardUI();
+    // Opens `link` in the browser through the device; only http and https addresses open.
+    void OpenLink(const std::string& link);
     // Opens the shop's item panel on `shopItem`; nothing for null.
     void OpenUpgradeUI(ShopItemData* shopItem);
 
@@ -272,6 +282,15 @@ public:
     // On failure `errorMessage` holds the text to show; empty on success.
     static bool IsValidName(const std::string& name, std::string& errorMessage);
 
+    // The age gate (UIManager_AgeGate.cpp): set up on the first frame,
+    // followed every frame until passed, confirmed by OK_Age_Btn. The age is
+    // stored as a float under "Player_Age".
+    void InitializeAgeGate();
+    void HandleAgeGate();
+    void AgeGateOK();
+    // The age text for a slider value: empty at 0, "100+" at 100.
+    static std::string AgeLabel(float value);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -288,8 +307,12 @@ private:
     void WatchAdForWheelMultiple();
     void Revive();
 
+    // Age passed: the tutorial's first step.
+    void FinishAgeGate();
+
     engine::Ref<GameManager> subscribedTo_;
     engine::Event<>::Id dataListener_ = 0;
+    engine::Task<> leaderboardOpening_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/InputField.h"
 #include "game/flow/GameManager.h"
 #include "game/player/AimGuide.h"
@@ -86,6 +87,7 @@ void UIManager::vibrate_SWITCH() {
     if (!GameManager::Instance) return;
     PlayerData& data = GameManager::Instance->playerData;
     data.SetVibrate(!data.Vibrate());
+    if (data.Vibrate()) engine::DeviceServices::Current().Vibrate();
     FlipSwitch(vibrate_on, vibrate_off);
 }
 

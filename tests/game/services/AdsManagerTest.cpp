@@ -41,7 +41,7 @@ TEST(AdsManagerStartTest, TheStoredAgeSetsTheRatingAndTheGateHoldsTheStartBack) 
     };
     for (const AgeCase& c : cases) {
         engine::LocalAdService& service = UseAds(Mode::Fill);
-        test::GameHarness game({test::SampleLevel(1, 1)});
+        test::GameHarness game({test::SampleLevel(1, 1)}, -1, true);
         if (c.age) engine::SettingsStore::Instance().SetFloat("Player_Age", *c.age);
         UIManager::Instance->UseAgeGate = c.gate;
         game.Step(60);

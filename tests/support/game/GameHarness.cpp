@@ -22,21 +22,24 @@
 
 namespace test {
 
-GameHarness::GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel) {
+GameHarness::GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel, bool firstLaunch) {
     const auto levelFile = dir_.path() / "levels.json";
     std::ofstream(levelFile) << game::LevelFile::Write(levels);
-    Build(levelFile, playLevel);
+    Build(levelFile, playLevel, firstLaunch);
 }
 
-GameHarness::GameHarness(const std::filesystem::path& levelFile, int playLevel) { Build(levelFile, playLevel); }
+GameHarness::GameHarness(const std::filesystem::path& levelFile, int playLevel, bool firstLaunch) {
+    Build(levelFile, playLevel, firstLaunch);
+}
 
-void GameHarness::Build(const std::filesystem::path& levelFile, int playLevel) {
+void GameHarness::Build(const std::filesystem::path& levelFile, int playLevel, bool firstLaunch) {
     engine::Time::Reset();
     engine::MainQueue::Clear();
     engine::TimerService::Clear();
     engine::TimerService::UseFrameClock(true);
     engine::Input::Reset();
     engine::SettingsStore::Open(dir_.path());
+    if (!firstLaunch) engine::SettingsStore::Instance().SetFloat("Player_Age", 30.f);
     scene_ = std::make_unique<engine::Scene>();
     scene_->MakeActive();
     content::AddEngineSystems(*scene_, std::make_unique<engine::NullAudioBackend>(),

@@ -19,10 +19,12 @@ namespace test {
 
 class GameHarness {
 public:
-    // Writes `levels` as the level file and builds the scene.
-    explicit GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel = -1);
+    // Writes `levels` as the level file and builds the scene. Unless
+    // `firstLaunch`, the player has already passed the age gate (age 30).
+    explicit GameHarness(const std::vector<std::optional<game::LevelData>>& levels, int playLevel = -1,
+                         bool firstLaunch = false);
     // Builds the scene from an existing level file.
-    explicit GameHarness(const std::filesystem::path& levelFile, int playLevel = -1);
+    explicit GameHarness(const std::filesystem::path& levelFile, int playLevel = -1, bool firstLaunch = false);
     ~GameHarness();
 
     void Step(int frames = 1, float dt = 1.f / 60.f);
@@ -34,7 +36,7 @@ public:
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
 private:
-    void Build(const std::filesystem::path& levelFile, int playLevel);
+    void Build(const std::filesystem::path& levelFile, int playLevel, bool firstLaunch);
     TempDir dir_;
     std::unique_ptr<engine::Scene> scene_;
 };
