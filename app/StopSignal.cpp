@@ -9,7 +9,9 @@ namespace {
 volatile std::sig_atomic_t stopSignalled = 0;
 
 void OnStopSignal(int signal) {
-    if (stopSignalled) {
+    // Only a second Ctrl-C ends the run at once: a SIGTERM may come twice for
+    // one stop (`timeout` signals both the program and its process group).
+    if (stopSignalled && signal == SIGINT) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
