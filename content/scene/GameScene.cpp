@@ -22,6 +22,7 @@
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
@@ -132,6 +133,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
+        Root("UpgradeManager").AddComponent<game::UpgradeManager>();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();
         // The game manager builds the level when it is enabled; the interface
