@@ -61,6 +61,9 @@ void BuildShop(game::UIManager& ui, engine::Transform& canvas) {
     if (auto* back = shop.GetComponent<engine::Image>()) back->SetColor({0.f, 0.f, 0.f, 0.f});
     ui.ShopView = List(shop, "ShopView", 170.f);
     ui.ShopView->GetComponent<engine::Image>()->SetColor(kPanel);
+    // Full width: three cells of the phone layout fit side by side.
+    RectTransform::Of(ui.ShopView->gameObject()).SetOffsetMin({0.f, 0.f});
+    RectTransform::Of(ui.ShopView->gameObject()).SetOffsetMax({0.f, -170.f});
     ui.gridLayout_ShopUI = ui.ShopView->content()->gameObject().AddComponent<engine::GridLayoutGroup>();
     ui.gridLayout_ShopUI->SetPadding({0.f, 0.f, 130.f, 30.f});  // below the coin row
     ui.gridLayout_ShopUI->SetChildAlignment(engine::TextAnchor::UpperCenter);

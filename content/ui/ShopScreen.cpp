@@ -35,9 +35,9 @@ using engine::RectTransform;
 
 constexpr const char* kShopItemTemplate = "ShopItemTemp";
 constexpr const char* kUpgradeItemTemplate = "UpgradeItemTemp";
-// Frame colours of the rarity classes: basic, gold, rare, ultimate.
-const glm::vec4 kClassColors[] = {{0.62f, 0.68f, 0.80f, 1.f}, kGold, {0.35f, 0.62f, 1.f, 1.f}, {0.85f, 0.35f, 1.f, 1.f}};
 // Cost markers by cost type: coins, advertisement, bought with money.
+// Panels of the item panel are opaque: the lobby stays under the menu screens.
+constexpr glm::vec4 kSolid{kPanel.x, kPanel.y, kPanel.z, 1.f};
 const char* const kCostSprites[] = {"coin", "play", "cart"};
 const glm::vec4 kCostColors[] = {kGold, kGreen, kWhite};
 
@@ -103,7 +103,7 @@ void BuildShopItemView(engine::GameObject& root) {
 
 void BuildUpgradeRow(engine::GameObject& root) {
     RectTransform& rect = RectTransform::Of(root);
-    rect.SetSizeDelta({0.f, 84.f});
+    rect.SetSizeDelta({0.f, 80.f});
     auto* row = root.AddComponent<game::UpgradeItemTemp>();
     Panel(root, kNight)->SetRaycastTarget(false);
     RectTransform& icon = Box("Icon", rect.transform(), {0.f, 0.5f}, {64.f, 64.f}, {60.f, 0.f});
@@ -162,7 +162,7 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
 
     // Top strip: back to the grid, the skin's name, the coins.
     RectTransform& top = Rect("Top", panel.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -120.f}, {0.f, 0.f});
-    Panel(top.gameObject(), kPanel, false);
+    Panel(top.gameObject(), kSolid, false);
     RectTransform& back = Box("close_UpgradeUI_btn", top.transform(), {0.f, 0.5f}, {100.f, 100.f}, {70.f, 0.f});
     IconButton(back, "arrow_left", kPanelLight)->onClick.AddListener([manager] { manager->OpenShopUI(); });
     ui.name_UpgradeUI = Caption(top.transform(), "name_UpgradeUI", "", 64.f, kWhite, {0.f, 0.f}, {1.f, 1.f}, {140.f, 0.f},
@@ -176,7 +176,8 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
     ui.Coins_UpgradeUI_Anim->AddClip(engine::AnimationClips::Shake());
 
     // The see-through window over the preview stage, with a frame and the step buttons.
-    RectTransform& window = Rect("PreviewWindow", panel.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -640.f}, {0.f, -120.f});
+    // The window sits low, clear of the lobby's level bar, which stays under the menu screens.
+    RectTransform& window = Rect("PreviewWindow", panel.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 330.f}, {0.f, 830.f});
     for (auto [name, min, max] : {std::tuple{"EdgeTop", glm::vec2{0.f, 1.f}, glm::vec2{1.f, 1.f}},
                                   std::tuple{"EdgeBottom", glm::vec2{0.f, 0.f}, glm::vec2{1.f, 0.f}}}) {
         RectTransform& edge = Rect(name, window.transform(), min, max, {0.f, min.y > 0.f ? -6.f : 0.f},
@@ -191,10 +192,12 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
     ui.nextShopItemBtn = &next.gameObject();
     if (game::ShopManager::Instance) BuildPreviewStage(*game::ShopManager::Instance, window);
 
-    // Below the window: the stage bar, the upgrade lines and the buttons.
-    RectTransform& lower = Rect("Lower", panel.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -640.f});
-    Panel(lower.gameObject(), kPanel, false);
-    RectTransform& barBack = Rect("UpgradeBarBack", lower.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -80.f}, {-60.f, -40.f});
+    // Above the window the stage bar and the upgrade lines, below it the buttons.
+    RectTransform& info = Rect("Info", panel.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 830.f}, {0.f, -120.f});
+    Panel(info.gameObject(), kSolid, false);
+    RectTransform& lower = Rect("Lower", panel.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 330.f});
+    Panel(lower.gameObject(), kSolid, false);
+    RectTransform& barBack = Rect("UpgradeBarBack", info.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -60.f}, {-60.f, -24.f});
     Panel(barBack.gameObject(), kNight);
     RectTransform& bar = Rect("UpgradeBar", barBack.transform(), {0.f, 0.f}, {1.f, 1.f}, {4.f, 4.f}, {-4.f, -4.f});
     auto* fill = bar.gameObject().AddComponent<engine::Image>();
@@ -205,14 +208,14 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
     fill->SetRaycastTarget(false);
     if (game::UpgradeManager::Instance) game::UpgradeManager::Instance->UpgradeBar = fill;
 
-    RectTransform& rows = Rect("upgradesContent", lower.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -400.f}, {-60.f, -110.f});
+    RectTransform& rows = Rect("upgradesContent", info.transform(), {0.f, 0.f}, {1.f, 1.f}, {60.f, 10.f}, {-60.f, -80.f});
     auto* layout = rows.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(14.f);
+    layout->SetSpacing(10.f);
     layout->SetChildControlSize(true, false);
     layout->SetChildForceExpand(true, false);
     ui.upgradesContent = &rows;
 
-    ui.upgradeBtn = PriceButton(lower.transform(), "upgradeBtn", "UPGRADE", {0.2f, 0.5f, 0.9f, 1.f}, {-240.f, 120.f},
+    ui.upgradeBtn = PriceButton(lower.transform(), "upgradeBtn", "UPGRADE", {0.2f, 0.5f, 0.9f, 1.f}, {-240.f, 165.f},
                                 &ui.costUpgradePrice_UpgradeButton, &ui.costUpgradeTypes_UpgradeButton);
     ui.upgradeBtn->onClick.AddListener([] {
         if (game::UpgradeManager::Instance) game::UpgradeManager::Instance->BuyUpgradeItem();
@@ -229,18 +232,18 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
     Caption(locked.transform(), "Text", "BUY TO UPGRADE", 40.f, kMuted, {0.f, 0.f}, {1.f, 1.f}, {90.f, 0.f});
     ui.buy_to_Upgrade_upgradeBtn = &locked.gameObject();
 
-    engine::Button* buy = PriceButton(lower.transform(), "buyShopItem", "BUY", kGreen, {240.f, 120.f},
+    engine::Button* buy = PriceButton(lower.transform(), "buyShopItem", "BUY", kGreen, {240.f, 165.f},
                                       &ui.price_BuyShopItemButton, &ui.costType_BuyShopItemButton);
     buy->onClick.AddListener([] {
         if (game::ShopManager::Instance) game::ShopManager::Instance->BuyShopItem();
     });
     ui.buyShopItem = &buy->gameObject();
-    engine::Button* select = PriceButton(lower.transform(), "selectShopItem", "SELECT", kGold, {240.f, 120.f}, nullptr, nullptr);
+    engine::Button* select = PriceButton(lower.transform(), "selectShopItem", "SELECT", kGold, {240.f, 165.f}, nullptr, nullptr);
     select->onClick.AddListener([] {
         if (game::ShopManager::Instance) game::ShopManager::Instance->Select();
     });
     ui.selectShopItem = &select->gameObject();
-    engine::Button* inUse = PriceButton(lower.transform(), "selectedShopItem", "IN USE", kPanelLight, {240.f, 120.f}, nullptr,
+    engine::Button* inUse = PriceButton(lower.transform(), "selectedShopItem", "IN USE", kPanelLight, {240.f, 165.f}, nullptr,
                                         nullptr);
     inUse->SetInteractable(false);
     ui.selectedShopItem = &inUse->gameObject();
