@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClips.h"
@@ -118,6 +119,27 @@ void RegisterViewTemplates() {
     engine::Templates::Register(kUpgradeItemTemplate, [](engine::GameObject& root) { BuildUpgradeRow(root); });
 }
 
+// A one-off burst of sparks around the previewed mesh, sized for the window.
+engine::ParticleSystem* Burst(engine::GameObject& stage, const char* name, glm::vec4 color, int count) {
+    engine::GameObject* object = engine::GameObject::Create(name, &stage.transform());
+    object->transform().SetLocalPosition({0.f, 0.f, -0.3f});  // in front of the mesh
+    auto* sparks = object->AddComponent<engine::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->looping = false;
+    sparks->duration = 0.8f;
+    sparks->rateOverTime = 0.f;
+    sparks->bursts = {{0.f, count}};
+    sparks->shape = engine::ParticleShape::Sphere;
+    sparks->shapeRadius = 0.1f;
+    sparks->startLifetime = {0.5f, 0.8f};
+    sparks->startSpeed = {0.8f, 1.6f};
+    sparks->startSize = {0.05f, 0.1f};
+    sparks->startColor = color;
+    sparks->colorOverLifetimeEnd = {1.f, 1.f, 1.f, 0.f};
+    sparks->sizeOverLifetimeEnd = 0.3f;
+    return sparks;
+}
+
 // The world stage behind the panel's window: a backdrop and a turntable
 // holding the previewed mesh.
 void BuildPreviewStage(game::ShopManager& shop, RectTransform& window) {
@@ -134,6 +156,8 @@ void BuildPreviewStage(game::ShopManager& shop, RectTransform& window) {
     engine::GameObject* holder = engine::GameObject::Create("ViewObjMeshHolder", &turntable->transform());
     shop.ViewObjMeshHolder = holder->AddComponent<engine::MeshFilter>();
     shop.ViewObjRender = holder->AddComponent<engine::MeshRenderer>();
+    shop.unlock_vfx = Burst(*stage, "unlock_vfx", kGold, 60);
+    if (game::UpgradeManager::Instance) game::UpgradeManager::Instance->upgrade_vfx = Burst(*stage, "upgrade_vfx", kGreen, 36);
     shop.ViewObjStageUI = stage;
     stage->SetActive(false);
 }

@@ -29,8 +29,9 @@ void ViewObjStage::LateUpdate() {
     const float along = std::max(glm::dot(ray.direction, eye.forward()), 0.01f);
     transform().SetPositionAndRotation(ray.origin + ray.direction * (distance / along), eye.rotation());
     if (backdrop) {
-        // A metre behind the mesh, so grown by the extra distance (and a margin) to cover the window.
-        const float grow = 1.1f * (distance + 1.f) / distance;
+        // A metre behind the mesh, square to the view: grown by the extra depth (and a hair) it
+        // covers the window exactly.
+        const float grow = 1.02f * (distance + 1.f) / distance;
         backdrop->SetLocalPosition({0.f, 0.f, 1.f});
         backdrop->SetLocalScale({size.x * perPixel * grow, size.y * perPixel * grow, 1.f});
     }
