@@ -208,6 +208,12 @@ void BuildItemPanel(game::UIManager& ui, engine::GameObject& shop) {
                                    {0.f, min.y > 0.f ? 0.f : 6.f});
         Panel(edge.gameObject(), kGold, false)->SetRaycastTarget(false);
     }
+    for (auto [name, min, max] : {std::tuple{"EdgeLeft", glm::vec2{0.f, 0.f}, glm::vec2{0.f, 1.f}},
+                                  std::tuple{"EdgeRight", glm::vec2{1.f, 0.f}, glm::vec2{1.f, 1.f}}}) {
+        RectTransform& edge = Rect(name, window.transform(), min, max, {min.x > 0.f ? -16.f : 0.f, 0.f},
+                                   {min.x > 0.f ? 0.f : 16.f, 0.f});
+        Panel(edge.gameObject(), kSolid, false)->SetRaycastTarget(false);
+    }
     RectTransform& previous = Box("previouShopItemBtn", window.transform(), {0.f, 0.5f}, {110.f, 110.f}, {80.f, 0.f});
     IconButton(previous, "arrow_left", kPanelLight)->onClick.AddListener([manager] { manager->PreviousChar(); });
     ui.previouShopItemBtn = &previous.gameObject();

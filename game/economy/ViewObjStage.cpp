@@ -29,11 +29,15 @@ void ViewObjStage::LateUpdate() {
     const float along = std::max(glm::dot(ray.direction, eye.forward()), 0.01f);
     transform().SetPositionAndRotation(ray.origin + ray.direction * (distance / along), eye.rotation());
     if (backdrop) {
-        // A metre behind the mesh, square to the view: grown by the extra depth (and a hair) it
-        // covers the window exactly.
-        const float grow = 1.02f * (distance + 1.f) / distance;
-        backdrop->SetLocalPosition({0.f, 0.f, 1.f});
-        backdrop->SetLocalScale({size.x * perPixel * grow, size.y * perPixel * grow, 1.f});
+        // A metre deeper on the same line of sight as the mesh. Its scale comes from how large a
+        // unit square there projects, so it fills the window (under its frame) wherever it sits.
+        const glm::vec3 center = ray.origin + ray.direction * ((distance + 1.f) / along);
+        const glm::vec3 r = eye.right() * 0.5f, u = eye.up() * 0.5f;
+        const float unitWidth = std::abs(camera->WorldToScreenPoint(center + r).x - camera->WorldToScreenPoint(center - r).x);
+        const float unitHeight = std::abs(camera->WorldToScreenPoint(center + u).y - camera->WorldToScreenPoint(center - u).y);
+        backdrop->SetPosition(center);
+        if (unitWidth > 0.f && unitHeight > 0.f)
+            backdrop->SetLocalScale({0.98f * size.x / unitWidth, 1.03f * size.y / unitHeight, 1.f});
     }
     if (turntable) {
         angle = std::fmod(angle + turnSpeed * engine::Time::unscaledDeltaTime(), 360.f);
