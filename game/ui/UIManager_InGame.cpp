@@ -1,7 +1,6 @@
 // The in-match display (the three task counters) and the end screens: the
 // win with its stars and coin wheel, the revival offer and the loss.
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 
