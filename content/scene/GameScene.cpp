@@ -27,6 +27,7 @@
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/TutorialManager.h"
+#include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
@@ -154,6 +155,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance, framing);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
+        Root("UpgradeManager").AddComponent<game::UpgradeManager>();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         // The leaderboard loads its board before the achievements test the player's rank.
         auto* leaderboard = Root("LeaderboardManager").AddComponent<game::LeaderboardManager>();

@@ -66,11 +66,10 @@ void BuildDialogs(game::UIManager& ui, engine::Transform& canvas) {
     ui.YN_shopUI_debug_text = shop.text;
     shop.text->rectTransform().SetOffsetMax({-50.f, -460.f});
     RectTransform& frame = Box("Frame", shop.card->transform(), {0.5f, 1.f}, {280.f, 280.f}, {0.f, -300.f});
-    // One frame per rarity class, common to legendary.
-    const glm::vec4 rarity[] = {kMuted, {0.3f, 0.6f, 1.f, 1.f}, {0.7f, 0.35f, 0.95f, 1.f}, kGold};
+    // One frame per rarity class, in the shop grid's colours.
     for (int k = 0; k < 4; ++k) {
         RectTransform& f = Rect("Class_" + std::to_string(k), frame.transform(), {0.f, 0.f}, {1.f, 1.f});
-        Panel(f.gameObject(), rarity[k]);
+        Panel(f.gameObject(), kClassColors[k]);
         f.gameObject().SetActive(false);
         ui.classTypes_doYouWannaBuy.push_back(&f.gameObject());
     }

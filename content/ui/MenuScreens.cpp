@@ -7,6 +7,8 @@
 #include "content/ui/LeaderboardRow.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -56,20 +58,22 @@ engine::GameObject& Screen(game::UIManager& ui, engine::Transform& canvas, const
 void BuildShop(game::UIManager& ui, engine::Transform& canvas) {
     engine::GameObject& shop = Screen(ui, canvas, "ShopUI", "SHOP");
     ui.ShopUI = &shop;
+    // The item panel's preview window looks through the screen: only the
+    // header and the grid (hidden while the panel is up) have a background.
+    if (auto* back = shop.GetComponent<engine::Image>()) back->SetColor({0.f, 0.f, 0.f, 0.f});
+    ui.ShopView = List(shop, "ShopView", 170.f);
+    ui.ShopView->GetComponent<engine::Image>()->SetColor(kPanel);
+    // Full width: three cells of the phone layout fit side by side.
+    RectTransform::Of(ui.ShopView->gameObject()).SetOffsetMin({0.f, 0.f});
+    RectTransform::Of(ui.ShopView->gameObject()).SetOffsetMax({0.f, -170.f});
+    ui.gridLayout_ShopUI = ui.ShopView->content()->gameObject().AddComponent<engine::GridLayoutGroup>();
+    ui.gridLayout_ShopUI->SetPadding({0.f, 0.f, 130.f, 30.f});  // below the coin row
+    ui.gridLayout_ShopUI->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    ui.UpdateShopUIGrid();
     ui.Coins_ShopUI_Text = Status(shop, "Coins_ShopUI", "coin", "0");
-    ui.ShopView = List(shop, "ShopView", 310.f);
-    auto* grid = ui.ShopView->content()->gameObject().AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({300.f, 300.f});
-    grid->SetSpacing({30.f, 30.f});
-
-    // The item panel over the grid: the chosen skin and its upgrades.
-    RectTransform& panel = Rect("UpgradeUI", shop.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 30.f}, {-30.f, -190.f});
-    Panel(panel.gameObject(), kPanelLight);
-    RectTransform& coins = Rect("Coins_UpgradeUI", panel.transform(), {0.f, 1.f}, {1.f, 1.f}, {20.f, -120.f}, {-20.f, -20.f});
-    ui.Coins_UpgradeUI_Text = Label(coins.gameObject(), "0", 54.f, kGold, true);
-    ui.Coins_UpgradeUI_Text->SetAlignment(engine::TextAnchor::MiddleRight);
-    ui.UpgradeUI = &panel.gameObject();
-    panel.gameObject().SetActive(false);
+    ui.Coins_ShopUI_Anim = ui.Coins_ShopUI_Text->transform().parent()->gameObject().AddComponent<engine::Animation>();
+    ui.Coins_ShopUI_Anim->AddClip(engine::AnimationClips::Shake());
+    BuildShopScreen(ui, shop);
 }
 
 void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {

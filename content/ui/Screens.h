@@ -3,6 +3,7 @@
 // screen under the canvas, hidden unless said otherwise, and fills the
 // UIManager fields that name its widgets.
 namespace engine {
+class GameObject;
 class Transform;
 }
 namespace game {
@@ -23,6 +24,8 @@ void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas);
 void BuildEndScreens(game::UIManager& ui, engine::Transform& canvas);
 // Shop (with its item panel), leaderboard, achievements, missions, settings.
 void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas);
+// The shop's item panel and view templates, inside the shop screen.
+void BuildShopScreen(game::UIManager& ui, engine::GameObject& shop);
 // The error, debug, yes/no and shop yes/no dialogs.
 void BuildDialogs(game::UIManager& ui, engine::Transform& canvas);
 // The age gate over everything; it switches the gate on.

@@ -27,6 +27,8 @@ inline constexpr glm::vec4 kMuted{0.72f, 0.76f, 0.86f, 1.f};
 inline constexpr glm::vec4 kGreen{0.3f, 0.8f, 0.45f, 1.f};
 inline constexpr glm::vec4 kRed{0.9f, 0.28f, 0.3f, 1.f};
 inline constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.6f};
+// Frame colours of the skins' rarity classes: basic, gold, rare, ultimate.
+inline constexpr glm::vec4 kClassColors[] = {{0.62f, 0.68f, 0.80f, 1.f}, kGold, {0.35f, 0.62f, 1.f, 1.f}, {0.85f, 0.35f, 1.f, 1.f}};
 
 // A rectangle under `parent` spanning the anchors, inset by the offsets
 // (left/bottom in offsetMin, right/top as positive insets in inset).

@@ -62,6 +62,7 @@ void UIManager::Start() {
     soundManager = SoundManager::Instance;
     levelsManager = LevelsManager::Instance;
     gameManager = GameManager::Instance;
+    shopManager = ShopManager::Instance;
     IntiializeInGameUI();
     if (level_txt && levelsManager && levelsManager->currentLevelData)
         level_txt->SetText("LEVEL " + std::to_string(levelsManager->currentLevelData->Level_ID));
@@ -155,6 +156,11 @@ void UIManager::Go_Back_Handle() {
 }
 
 void UIManager::HandleHome() {
+    if (ShopManager::Instance && ShopManager::Instance->ViewObjStageUI)
+        ShopManager::Instance->ViewObjStageUI->SetActive(UpgradeUI && UpgradeUI->activeInHierarchy() && !Visible(YN_shopUI_debug_GO) &&
+                                                         !Visible(YN_debug_GO) && !Visible(debug_GO) &&
+                                                         !Visible(error_GO));
+    HandleUpgradeNextAndPrev();
     if (!GameManager::Instance || GameManager::Instance->gameState() != GameManager::GameState::lobby) return;
     Player* player = Player::Instance;
     if (player && player->joystickController && player->joystickController->Started)
@@ -166,6 +172,8 @@ void UIManager::OpenHomeUI() {
         open_MissionUI_btn.notify->SetActive(MissionsManager::Instance->Has_Missions_Need_Claim());
     if (open_AchievementUI_btn.notify && AchievementsManager::Instance)
         open_AchievementUI_btn.notify->SetActive(AchievementsManager::Instance->Has_Achievements_Need_Claim());
+    if (open_ShopUI_btn.notify && ShopManager::Instance && GameManager::Instance)
+        open_ShopUI_btn.notify->SetActive(ShopManager::Instance->HasAffordableItem(GameManager::Instance->playerData));
     OpenMenuUI(HomeUI);
 }
 
@@ -203,20 +211,6 @@ void UIManager::OpenCoinUI() {
     if (OpenCoinsUI_SFX && SoundManager::Instance) SoundManager::Instance->PlaySFX(OpenCoinsUI_SFX);
     if (CoinUI) CoinUI->SetActive(true);
     if (CoinUI_Anim) CoinUI_Anim->Play();
-}
-
-void UIManager::OpenShopUI() {
-    if (UpgradeUI) UpgradeUI->SetActive(false);
-    OpenMenuUI(ShopUI);
-}
-
-void UIManager::OpenUpgradeUI(ShopItemData* shopItem) {
-    if (!shopItem || !GameManager::Instance) return;
-    if (!Visible(ShopUI)) OpenShopUI();
-    if (ShopManager* shop = ShopManager::Instance)
-        for (const auto& item : shop->shopItems)
-            if (item.get() == shopItem) shop->currentOpenedShopItem = item;
-    if (UpgradeUI) UpgradeUI->SetActive(true);
 }
 
 void UIManager::OpenMissionUI() { OpenMenuUI(MissionUI); }

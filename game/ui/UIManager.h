@@ -22,6 +22,7 @@ namespace engine {
 class Animation;
 class AudioClip;
 class Button;
+class GridLayoutGroup;
 class Image;
 class InputField;
 class RectTransform;
@@ -37,6 +38,7 @@ class CameraManager;
 class SoundManager;
 class LevelsManager;
 class GameManager;
+class ShopManager;
 struct GiftItem;
 struct ShopItemData;
 
@@ -75,6 +77,7 @@ public:
     SoundManager* soundManager = nullptr;
     LevelsManager* levelsManager = nullptr;
     GameManager* gameManager = nullptr;
+    ShopManager* shopManager = nullptr;
 
     // The screens that take part in the menu stack, and the stack (top last).
     std::vector<engine::GameObject*> Menus;
@@ -143,6 +146,14 @@ public:
     A_Button open_AchievementUI_btn;
     engine::Animation* Coins_UpgradeUI_Anim = nullptr;
     engine::Text* Coins_UpgradeUI_Text = nullptr;
+    engine::Text* name_UpgradeUI = nullptr;  // the open skin's name
+    // The item panel's upgrade part (filled by UpgradeManager).
+    engine::RectTransform* upgradesContent = nullptr;
+    engine::Text* costUpgradePrice_UpgradeButton = nullptr;
+    std::vector<engine::GameObject*> costUpgradeTypes_UpgradeButton;  // by cost type
+    engine::Button* upgradeBtn = nullptr;
+    engine::GameObject* full_Upgraded_upgradeBtn = nullptr;
+    engine::GameObject* buy_to_Upgrade_upgradeBtn = nullptr;
 
     engine::Image* icon_doYouWannaBuy = nullptr;
     std::vector<engine::GameObject*> classTypes_doYouWannaBuy;
@@ -165,6 +176,15 @@ public:
     engine::Text* Coins_ShopUI_Text = nullptr;
     engine::ScrollRect* ShopView = nullptr;
     A_Button open_ShopUI_btn;
+    engine::Text* price_BuyShopItemButton = nullptr;
+    std::vector<engine::GameObject*> costType_BuyShopItemButton;  // by cost type
+    engine::GridLayoutGroup* gridLayout_ShopUI = nullptr;
+    // The item panel's buy, select and in-use buttons; UpgradeManager shows one.
+    engine::GameObject* selectShopItem = nullptr;
+    engine::GameObject* buyShopItem = nullptr;
+    engine::GameObject* selectedShopItem = nullptr;
+    engine::GameObject* nextShopItemBtn = nullptr;
+    engine::GameObject* previouShopItemBtn = nullptr;
 
     engine::GameObject* MissionUI = nullptr;
     A_Button open_MissionUI_btn;
@@ -230,7 +250,10 @@ public:
     // Listener of GameManager's data event: the coin counters.
     void HandleGameDataChanged();
     void OpenCoinUI();
+    // The shop (UIManager_Shop.cpp): refreshes and opens the grid.
     void OpenShopUI();
+    // Cell size and spacing of the grid from the screen's aspect.
+    void UpdateShopUIGrid();
     void OpenMissionUI();
     void OpenAchievementUI();
     void OpenLeaderboardUI();
@@ -238,6 +261,13 @@ public:
     void OpenLink(const std::string& link);
     // Opens the shop's item panel on `shopItem`; nothing for null.
     void OpenUpgradeUI(ShopItemData* shopItem);
+    // The buy button's price text and cost marker for the item.
+    void ShowBuyPrice(const ShopItemData& shopItem);
+    // Step the item panel through the shop's items; nothing at either end.
+    void NextChar();
+    void PreviousChar();
+    // Shows the step buttons that lead somewhere; every frame in the lobby.
+    void HandleUpgradeNextAndPrev();
 
     // In-match display and end screens (UIManager_InGame.cpp).
     void IntiializeInGameUI();

@@ -1,7 +1,6 @@
 // The in-match display (the three task counters) and the end screens: the
 // win with its stars and coin wheel, the revival offer and the loss.
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 
@@ -30,6 +29,7 @@
 #include "game/player/ShotTemp.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/NumberText.h"
 
 namespace game {
 namespace {
@@ -64,13 +64,6 @@ void QueueUpgradeNudge(ShopItemData* item) {
         UIManager* ui = UIManager::Instance;
         if (ui && ShopManager::Instance) ui->OpenUpgradeUI(ShopManager::Instance->FindItem(id));
     });
-}
-
-// A float in its shortest form: 80, 80.5.
-std::string Shortest(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ TEST_F(ShopItemsTest, TheSkinsCoverEveryClassAndCostWithDistinctIdsAndAFreeFirst
     EXPECT_EQ(skins.front()->price, 0.f);
     EXPECT_EQ(skins.front()->itemCostType, Item::ItemCostType::coins);
     std::set<int> ids, classes, costs;
+    std::set<const engine::Sprite*> icons;  // each skin has a picture of its own
     for (const auto& item : skins) {
         ids.insert(item->ID);
+        icons.insert(item->icon);
         classes.insert(static_cast<int>(item->itemClassType));
         costs.insert(static_cast<int>(item->itemCostType));
         EXPECT_NE(item->icon, nullptr) << item->shotData.shotName;
@@ -48,6 +50,7 @@ TEST_F(ShopItemsTest, TheSkinsCoverEveryClassAndCostWithDistinctIdsAndAFreeFirst
         }
     }
     EXPECT_EQ(ids.size(), skins.size());
+    EXPECT_EQ(icons.size(), skins.size());
     EXPECT_EQ(classes, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(costs, (std::set<int>{0, 1, 2}));
 }
