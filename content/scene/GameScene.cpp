@@ -1,9 +1,12 @@
 #include "content/scene/GameScene.h"
 
 #include "content/audio/SoundBank.h"
+#include "content/economy/Achievements.h"
+#include "content/economy/Missions.h"
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/ui/EconomyRows.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
 #include "engine/audio/AudioClips.h"
@@ -19,6 +22,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
@@ -32,6 +36,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/LobbyMusic.h"
+#include "game/services/NotificationsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 #include "game/visuals/StarrySkyController.h"
@@ -122,6 +127,9 @@ void RegisterGameScene(const GameSceneSettings& settings) {
     if (!contentReady) {
         RegisterTemplates();
         RegisterSounds();
+        ui::RegisterEconomyRowTemplates();
+        // The notification's large icon, an icon of the app.
+        engine::Sprites::AddAlias("icon_0", "star");
         contentReady = true;
     }
     engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
@@ -132,8 +140,9 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
-        Root("MissionsManager").AddComponent<game::MissionsManager>();
-        Root("AchievementsManager").AddComponent<game::AchievementsManager>();
+        Root("NotificationsManager").AddComponent<game::NotificationsManager>();
+        Root("MissionsManager").AddComponent<game::MissionsManager>()->AllMissions = MissionTemplates();
+        Root("AchievementsManager").AddComponent<game::AchievementsManager>()->Achievements = AchievementList();
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.
         GameObject& gameObject = Root("GameManager");

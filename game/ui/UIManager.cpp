@@ -8,6 +8,8 @@
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/MissionsManager.h"
@@ -188,9 +190,17 @@ void UIManager::OpenUpgradeUI(ShopItemData* shopItem) {
     if (UpgradeUI) UpgradeUI->SetActive(true);
 }
 
-void UIManager::OpenMissionUI() { OpenMenuUI(MissionUI); }
+void UIManager::OpenMissionUI() {
+    if (MissionsManager::Instance && missionsView && missionsView->content())
+        MissionsManager::Instance->UpdateView(&missionsView->content()->transform());
+    OpenMenuUI(MissionUI);
+}
 
-void UIManager::OpenAchievementUI() { OpenMenuUI(AchievementUI); }
+void UIManager::OpenAchievementUI() {
+    if (AchievementsManager::Instance && AchievementView && AchievementView->content())
+        AchievementsManager::Instance->UpdateView(&AchievementView->content()->transform());
+    OpenMenuUI(AchievementUI);
+}
 
 void UIManager::OpenLeaderboardUI() { OpenMenuUI(LeaderboardUI); }
 
