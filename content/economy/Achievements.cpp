@@ -17,7 +17,7 @@ std::vector<game::AchievementsManager::Achievement> AchievementList() {
         {"kill-300-enemy", "Shadow Hunter", "Defeat 300 enemies", "cross", 300, 300},
         {"open-250-door", "Door Breaker", "Open 250 doors", "arrow_right", 250, 250},
         {"win-35-match", "Veteran", "Win 35 matches", "trophy", 35, 350},
-        {"collect-2000-goldbar", "Treasure Keeper", "Collect 2000 diamonds from enemies", "diamond", 2000, 400},
+        {"collect-2000-goldbar", "Treasure Keeper", "Collect 2000 diamonds", "diamond", 2000, 400},
         {"top-1", "Number One", "Reach the top of the leaderboard", "star", 1, 500},
     };
     std::vector<game::AchievementsManager::Achievement> list;

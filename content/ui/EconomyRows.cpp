@@ -28,6 +28,7 @@ engine::Text* LeftLabel(engine::Transform& parent, const char* name, glm::vec2 m
     RectTransform& rect = Rect(name, parent, min, max);
     engine::Text* label = Label(rect.gameObject(), text, size, color, bold);
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    label->SetWrap(false);
     return label;
 }
 
@@ -48,20 +49,20 @@ engine::Image* ProgressBar(engine::Transform& parent, glm::vec2 min, glm::vec2 m
 // A coin and the reward's amount.
 engine::Text* Reward(engine::Transform& parent, glm::vec2 min, glm::vec2 max) {
     RectTransform& area = Rect("reward", parent, min, max);
-    RectTransform& coin = Rect("Coin", area.transform(), {0.f, 0.1f}, {0.34f, 0.9f});
+    RectTransform& coin = Rect("Coin", area.transform(), {0.f, 0.12f}, {0.28f, 0.88f});
     Icon(coin.gameObject(), "coin", kWhite);
-    return LeftLabel(area.transform(), "reward_text", {0.38f, 0.f}, {1.f, 1.f}, "0", 52.f, kGold, true);
+    return LeftLabel(area.transform(), "reward_text", {0.31f, 0.f}, {1.f, 1.f}, "0", 48.f, kGold, true);
 }
 
 // The claimed cover over a whole row: it also takes the touches meant for the claim button.
 engine::GameObject& ClaimedCover(engine::Transform& parent) {
     RectTransform& cover = Rect("Claimed_go", parent, {0.f, 0.f}, {1.f, 1.f});
     Panel(cover.gameObject(), {0.02f, 0.03f, 0.06f, 0.62f});
-    RectTransform& stamp = Rect("Stamp", cover.transform(), {0.74f, 0.22f}, {0.98f, 0.78f});
+    RectTransform& stamp = Rect("Stamp", cover.transform(), {0.68f, 0.22f}, {0.98f, 0.78f});
     Panel(stamp.gameObject(), kGreen)->SetRaycastTarget(false);
-    RectTransform& check = Rect("Check", stamp.transform(), {0.05f, 0.15f}, {0.33f, 0.85f});
+    RectTransform& check = Rect("Check", stamp.transform(), {0.05f, 0.2f}, {0.27f, 0.8f});
     Icon(check.gameObject(), "check", kWhite);
-    LeftLabel(stamp.transform(), "Caption", {0.36f, 0.f}, {1.f, 1.f}, "CLAIMED", 40.f, kWhite, true);
+    LeftLabel(stamp.transform(), "Caption", {0.3f, 0.f}, {1.f, 1.f}, "CLAIMED", 40.f, kWhite, true);
     cover.gameObject().SetActive(false);
     return cover.gameObject();
 }
@@ -102,11 +103,11 @@ void BuildAchievementRow(engine::GameObject& root) {
     complete.gameObject().SetActive(false);
     row->Complete_go = &complete.gameObject();
     row->name_text = LeftLabel(t, "name_text", {0.24f, 0.62f}, {0.76f, 0.92f}, "", 50.f, kWhite, true);
-    row->description = LeftLabel(t, "description", {0.24f, 0.40f}, {0.76f, 0.62f}, "", 36.f, kMuted, false);
-    row->progressBar = ProgressBar(t, {0.24f, 0.12f}, {0.56f, 0.32f});
-    row->current_value = LeftLabel(t, "current_value", {0.57f, 0.08f}, {0.66f, 0.36f}, "0", 40.f, kWhite, true);
+    row->description = LeftLabel(t, "description", {0.24f, 0.40f}, {0.78f, 0.62f}, "", 34.f, kMuted, false);
+    row->progressBar = ProgressBar(t, {0.24f, 0.12f}, {0.48f, 0.32f});
+    row->current_value = LeftLabel(t, "current_value", {0.49f, 0.08f}, {0.62f, 0.36f}, "0", 38.f, kWhite, true);
     row->current_value->SetAlignment(engine::TextAnchor::MiddleRight);
-    row->target_value = LeftLabel(t, "target_value", {0.665f, 0.08f}, {0.78f, 0.36f}, "/ 0", 40.f, kMuted, false);
+    row->target_value = LeftLabel(t, "target_value", {0.625f, 0.08f}, {0.78f, 0.36f}, "/ 0", 38.f, kMuted, false);
     row->reward_text = Reward(t, {0.79f, 0.58f}, {0.98f, 0.90f});
     row->reward_go = &row->reward_text->gameObject().transform().parent()->gameObject();
     RectTransform& claim = Rect("claim_btn", t, {0.79f, 0.12f}, {0.98f, 0.50f});
