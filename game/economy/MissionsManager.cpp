@@ -27,13 +27,16 @@ SHADOWSHOT_RECORD(MissionsManager::Mission, ID, Description, MinValue, MaxValue,
                   CurrentValue, isCompleted, IsClaimed)
 SHADOWSHOT_RECORD(MissionsManager::MissionsData, current_missions, LastRefreshTime)
 
+int32_t MissionsManager::Mission::ScaledTarget(int32_t level, int32_t levelCount, int32_t drawn) const {
+    const float progress =
+        std::clamp(levelCount > 0 ? static_cast<float>(level) / static_cast<float>(levelCount) : 0.f, 0.1f, 1.f);
+    return std::clamp(engine::RoundToInt(progress * static_cast<float>(drawn)), MinValue, MaxValue);
+}
+
 void MissionsManager::Mission::updateValues() {
     const int32_t level = GameManager::Instance ? GameManager::Instance->playerData.Level() : 0;
     const int32_t levels = LevelsManager::Instance ? LevelsManager::Instance->levels.size() : 0;
-    const float progress =
-        std::clamp(levels > 0 ? static_cast<float>(level) / static_cast<float>(levels) : 0.f, 0.1f, 1.f);
-    const int32_t drawn = engine::Random::Range(MinValue, MaxValue + 1);
-    TargetValue = std::clamp(engine::RoundToInt(progress * static_cast<float>(drawn)), MinValue, MaxValue);
+    TargetValue = ScaledTarget(level, levels, engine::Random::Range(MinValue, MaxValue + 1));
     std::string text;
     const std::string target = std::to_string(TargetValue);
     for (char c : Description) {

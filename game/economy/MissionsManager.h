@@ -40,6 +40,10 @@ public:
         // Sets the target of a drawn copy of a template from the player's
         // progress and writes it into the text.
         void updateValues();
+        // The target for a draw of `drawn` (MinValue..MaxValue) at level
+        // `level` of `levelCount`: the draw times the share of the levels
+        // reached (at least a tenth), rounded, within MinValue..MaxValue.
+        int32_t ScaledTarget(int32_t level, int32_t levelCount, int32_t drawn) const;
     };
 
     // The stored record. Despite its name, LastRefreshTime is the next draw.
