@@ -30,11 +30,15 @@ void MissionItemTemp::SetValues(const MissionsManager::Mission& mission_) {
 void MissionItemTemp::Claim() {
     // The overlay covers the button, so a row is paid once.
     if (Claimed_go) Claimed_go->SetActive(true);
-    if (MissionsManager* missions = MissionsManager::Instance) missions->ClaimReward(mission.ID);
-    mission.IsClaimed = true;
+    const int32_t reward = mission.RewardValue;
+    if (MissionsManager* missions = MissionsManager::Instance) {
+        missions->ClaimReward(mission.ID);
+        // Other rows of the kind were claimed with it: they show it now, so no row pays twice.
+        missions->UpdateView(transform().parent());
+    }
     if (GameManager* game = GameManager::Instance) {
         PlayerData& data = game->playerData;
-        data.SetCoin(data.Coin() + mission.RewardValue);
+        data.SetCoin(data.Coin() + reward);
     }
     if (uIManager && uIManager->reward_mission_sfx && SoundManager::Instance)
         SoundManager::Instance->PlaySFX(uIManager->reward_mission_sfx);
