@@ -2,6 +2,10 @@
 
 #include <dbus/dbus.h>
 
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -10,6 +14,19 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
 constexpr int kReplyTimeoutMs = 2000;
+
+// The session bus's address: the one the session gives, else the usual socket
+// in the user's runtime folder. Empty when there is neither; the library's own
+// fallback would start a bus of its own (autolaunch), which a game must not.
+std::string SessionBusAddress() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return {};
+    const std::string socket = std::string(runtime) + "/bus";
+    struct stat info {};
+    if (stat(socket.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode)) return {};
+    return "unix:path=" + socket;
+}
 }  // namespace
 
 DesktopNotifier::~DesktopNotifier() {
@@ -24,8 +41,14 @@ bool DesktopNotifier::Connect() {
     tried_ = true;
     DBusError error;
     dbus_error_init(&error);
+    const std::string address = SessionBusAddress();
     // A private connection: closing it leaves any connection the toolkit shares alone.
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    DBusConnection* connection = address.empty() ? nullptr : dbus_connection_open_private(address.c_str(), &error);
+    if (connection && !dbus_bus_register(connection, &error)) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+        connection = nullptr;
+    }
     if (!connection) {
         Log::Info("DesktopNotifier > no session bus; desktop notifications are off");
         dbus_error_free(&error);
