@@ -85,14 +85,35 @@ std::optional<MissionsManager::MissionsData> MissionsManager::LoadData() const {
     auto& store = engine::SettingsStore::Instance();
     if (!store.HasKey(SaveKey)) return std::nullopt;
     const std::string text = store.GetString(SaveKey);
-    std::string why;
-    std::optional<MissionsData> data = engine::FromJson<MissionsData>(text, &why);
-    if (!data) {
-        // Kept where a person can find it: the next draw writes over the key.
-        store.SetString(std::string(SaveKey) + ".unreadable", text);
-        engine::Log::Warning("MissionsManager > LoadData > the stored missions could not be read (" + why +
-                             "); they were kept under \"" + SaveKey + ".unreadable\"");
+    // Member by member and mission by mission, so damage costs only what it touches.
+    std::optional<engine::json::Json> document = engine::FromJson<engine::json::Json>(text);
+    bool damaged = !document || !document->is_object();
+    MissionsData data;
+    if (!damaged) {
+        if (auto it = document->find("current_missions"); it != document->end()) {
+            if (it->is_array()) {
+                for (const auto& element : *it) {
+                    Mission mission;
+                    if (engine::json::FromValue(element, mission))
+                        data.current_missions.push_back(std::move(mission));
+                    else
+                        damaged = true;
+                }
+            } else {
+                damaged = true;
+            }
+        }
+        if (auto it = document->find("LastRefreshTime"); it != document->end())
+            damaged = !engine::json::FromValue(*it, data.LastRefreshTime) || damaged;
     }
+    if (damaged) {
+        // Kept where a person can find it: the next save writes over the key.
+        store.SetString(std::string(SaveKey) + ".unreadable", text);
+        engine::Log::Warning(std::string("MissionsManager > LoadData > the stored missions could not all be read; "
+                                         "the text was kept under \"") +
+                             SaveKey + ".unreadable\"");
+    }
+    if (!document || !document->is_object()) return std::nullopt;
     return data;
 }
 

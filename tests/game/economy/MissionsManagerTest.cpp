@@ -213,6 +213,17 @@ TEST_F(MissionsManagerTest, AnUnreadableRecordIsKeptAsideAndANewSetDrawn) {
     EXPECT_EQ(store().GetString("MissionsData.unreadable"), "{\"current_missions\":7}");
 }
 
+TEST_F(MissionsManagerTest, ADamagedMissionCostsOnlyItself) {
+    std::string text = StoredForm({Drawn(6, 1, 2, 40)}, engine::FormatDateTime(kNow + 5h));
+    text.insert(text.find('[') + 1, "{\"ID\":\"six\"},");
+    store().SetString(MissionsManager::SaveKey, text);
+    game.Step(2);
+    ASSERT_EQ(missions().CurrentMissions.size(), 1u);
+    EXPECT_EQ(missions().CurrentMissions[0].ID, 6);
+    EXPECT_EQ(missions().refresh_Missions_Time, kNow + 5h);
+    EXPECT_EQ(store().GetString("MissionsData.unreadable"), text);
+}
+
 TEST_F(MissionsManagerTest, TheTargetOfAKindIsThatOfItsLastDrawnMission) {
     game.Step(2);
     missions().CurrentMissions = {Drawn(7, 0, 10, 40), Drawn(7, 0, 6, 70)};
