@@ -61,7 +61,8 @@ public:
 
 }  // namespace
 
-LocalNotificationService::LocalNotificationService(std::filesystem::path storeFile) : storeFile_(std::move(storeFile)) {
+LocalNotificationService::LocalNotificationService(std::filesystem::path storeFile, bool toDesktop)
+    : storeFile_(std::move(storeFile)), toDesktop_(toDesktop) {
     Load();
 }
 
@@ -173,6 +174,7 @@ int LocalNotificationService::DeliverDue() {
         Log::Info("LocalNotificationService > delivered \"" + e.title + "\"");
         displayed_.push_back(e);
         ShowBanner(e);
+        if (!toDesktop_) continue;
         if (uint32_t desktopId = desktop_.Show(kAppName, e.title, e.text, e.largeIcon))
             desktopIds_.push_back({e.id, desktopId});
     }

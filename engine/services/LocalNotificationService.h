@@ -37,8 +37,9 @@ public:
     };
 
     // `storeFile`, when not empty, keeps the schedule between runs; a file that
-    // cannot be read is set aside (".bad") with a warning and the schedule starts empty.
-    explicit LocalNotificationService(std::filesystem::path storeFile = {});
+    // cannot be read is set aside (".bad") with a warning and the schedule starts
+    // empty. Without `toDesktop` notifications show only in the game (tests).
+    explicit LocalNotificationService(std::filesystem::path storeFile = {}, bool toDesktop = true);
     ~LocalNotificationService() override;
 
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -73,6 +74,7 @@ private:
     std::vector<Entry> displayed_;
     std::vector<Shown> desktopIds_;
     int32_t nextId_ = 1;
+    bool toDesktop_ = true;
     DesktopNotifier desktop_;
     Ref<GameObject> pump_;
 };

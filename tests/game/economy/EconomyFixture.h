@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ inline constexpr std::chrono::system_clock::time_point kEconomyNow{std::chrono::
 // Pins the wall clock and puts a fresh local notification service in place.
 inline engine::LocalNotificationService& UseNotifications() {
     engine::WallClock::Pin(kEconomyNow);
-    auto service = std::make_unique<engine::LocalNotificationService>();
+    auto service = std::make_unique<engine::LocalNotificationService>(std::filesystem::path{}, false);
     engine::LocalNotificationService& local = *service;
     engine::NotificationService::SetCurrent(std::move(service));
     return local;

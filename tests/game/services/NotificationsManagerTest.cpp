@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ protected:
     NotificationsManagerTest() {
         engine::SettingsStore::Open(dir.path());
         engine::WallClock::Pin(kNow);
-        auto owned = std::make_unique<engine::LocalNotificationService>();
+        auto owned = std::make_unique<engine::LocalNotificationService>(std::filesystem::path{}, false);
         service = owned.get();
         engine::NotificationService::SetCurrent(std::move(owned));
     }
