@@ -38,12 +38,16 @@ void AchievementItemTemp::Claim() {
     if (Claimed_go) Claimed_go->SetActive(true);
     claim_btn->SetInteractable(false);
     const int32_t reward = achievement.rewardValue;
-    if (AchievementsManager* manager = AchievementsManager::Instance) manager->ClaimReward(achievement.id);
+    UIManager* ui = UIManager::Instance;
+    if (AchievementsManager* manager = AchievementsManager::Instance) {
+        manager->ClaimReward(achievement.id);
+        if (ui && ui->open_AchievementUI_btn.notify)
+            ui->open_AchievementUI_btn.notify->SetActive(manager->Has_Achievements_Need_Claim());
+    }
     if (GameManager* game = GameManager::Instance) {
         PlayerData& data = game->playerData;
         data.SetCoin(data.Coin() + reward);
     }
-    UIManager* ui = UIManager::Instance;
     if (ui && ui->reward_mission_sfx && SoundManager::Instance) SoundManager::Instance->PlaySFX(ui->reward_mission_sfx);
     engine::DeviceServices::Current().Vibrate();
 }

@@ -35,6 +35,8 @@ void MissionItemTemp::Claim() {
         missions->ClaimReward(mission.ID);
         // Other rows of the kind were claimed with it: they show it now, so no row pays twice.
         missions->UpdateView(transform().parent());
+        if (uIManager && uIManager->open_MissionUI_btn.notify)
+            uIManager->open_MissionUI_btn.notify->SetActive(missions->Has_Missions_Need_Claim());
     }
     if (GameManager* game = GameManager::Instance) {
         PlayerData& data = game->playerData;

@@ -121,6 +121,8 @@ TEST_F(MissionsManagerTest, ProgressCompletesAtTheTargetAndAClaimPaysOnceForTheK
     EXPECT_TRUE(missions().CurrentMissions[0].isCompleted && missions().CurrentMissions[1].isCompleted);
     EXPECT_FALSE(missions().CurrentMissions[2].isCompleted);
     EXPECT_TRUE(missions().Has_Missions_Need_Claim());
+    game::UIManager::Instance->OpenHomeUI();
+    EXPECT_TRUE(game::UIManager::Instance->open_MissionUI_btn.notify->activeSelf());
 
     auto& data = game::GameManager::Instance->playerData;
     data.SetVibrate(false);  // a claim vibrates whatever the setting
@@ -136,6 +138,7 @@ TEST_F(MissionsManagerTest, ProgressCompletesAtTheTargetAndAClaimPaysOnceForTheK
     EXPECT_EQ(data.Coin(), coins + 40);
     EXPECT_TRUE(missions().CurrentMissions[0].IsClaimed && missions().CurrentMissions[1].IsClaimed);
     EXPECT_FALSE(missions().Has_Missions_Need_Claim());
+    EXPECT_FALSE(game::UIManager::Instance->open_MissionUI_btn.notify->activeSelf());  // the lobby dot
     for (auto* row : {missions().missionItemTemps[0], missions().missionItemTemps[1]})
         EXPECT_TRUE(row->Claimed_go->activeSelf());
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Device > Vibrate"), 1);
