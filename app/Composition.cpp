@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/services/LocalNotificationService.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -44,6 +45,8 @@ void PrepareRun(const Options& options) {
                      : options.ads == Options::Ads::offline ? Mode::Offline
                                                             : Mode::Fill;
     engine::AdService::SetCurrent(std::make_unique<engine::LocalAdService>(ads));
+    engine::NotificationService::SetCurrent(
+        std::make_unique<engine::LocalNotificationService>(dataDir / "scheduled_notifications.json"));
 }
 
 void AddSystems(engine::Scene& scene, std::unique_ptr<engine::AudioBackend> audio,

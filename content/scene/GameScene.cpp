@@ -2,9 +2,12 @@
 
 #include "content/audio/SoundBank.h"
 #include "content/economy/RivalNames.h"
+#include "content/economy/Achievements.h"
+#include "content/economy/Missions.h"
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/ui/EconomyRows.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
 #include "content/ui/LeaderboardRow.h"
@@ -22,6 +25,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
 #include "game/economy/AchievementsManager.h"
 #include "game/economy/LeaderboardManager.h"
 #include "game/economy/MissionsManager.h"
@@ -39,6 +43,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/LobbyMusic.h"
+#include "game/services/NotificationsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/StageFraming.h"
 #include "game/ui/UIManager.h"
@@ -145,6 +150,9 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         RegisterTemplates();
         RegisterSounds();
         ui::RegisterLeaderboardRow();
+        ui::RegisterEconomyRowTemplates();
+        // The notification's large icon, an icon of the app.
+        engine::Sprites::AddAlias("icon_0", "star");
         contentReady = true;
     }
     engine::SceneLoader::Register(kGameSceneName, [settings](engine::Scene&) {
@@ -156,12 +164,13 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         BuildAimInput(*game::Player::Instance, framing);
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("UpgradeManager").AddComponent<game::UpgradeManager>();
-        Root("MissionsManager").AddComponent<game::MissionsManager>();
+        Root("NotificationsManager").AddComponent<game::NotificationsManager>();
+        Root("MissionsManager").AddComponent<game::MissionsManager>()->AllMissions = MissionTemplates();
         // The leaderboard loads its board before the achievements test the player's rank.
         auto* leaderboard = Root("LeaderboardManager").AddComponent<game::LeaderboardManager>();
         leaderboard->AI_Names = RivalNames();
         leaderboard->leaderboardItem_template = ui::kLeaderboardRowTemplate;
-        Root("AchievementsManager").AddComponent<game::AchievementsManager>();
+        Root("AchievementsManager").AddComponent<game::AchievementsManager>()->Achievements = AchievementList();
         Root("TutorialManager").AddComponent<game::TutorialManager>();
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.

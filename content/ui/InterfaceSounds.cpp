@@ -26,6 +26,17 @@ void RegisterInterfaceSounds() {
     Synth::MixInto(click, Synth::LowPass(Synth::Noise(0.012f, {0.0005f, 0.01f, 0.f, 0.002f}, 0.5f, 7u), 5000.f));
     Synth::Normalize(click, 0.5f);
     engine::AudioClips::Register(Synth::MakeClip(kClickClip, std::move(click)));
+
+    // A bright major arpeggio that rings out: a prize taken.
+    engine::Samples reward = Synth::Silence(0.9f);
+    const int chord[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        Synth::MixInto(reward,
+                       Synth::Tone(engine::Waveform::Sine, Synth::NoteFrequency(chord[i]), 0.45f,
+                                   {0.004f, 0.12f, 0.35f, 0.25f}),
+                       0.09f * static_cast<float>(i));
+    Synth::Normalize(reward, 0.7f);
+    engine::AudioClips::Register(Synth::MakeClip(kRewardClaimClip, std::move(reward)));
 }
 
 }  // namespace content::ui

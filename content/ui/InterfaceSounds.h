@@ -5,6 +5,8 @@ namespace content::ui {
 inline constexpr const char* kCoinBurstClip = "UI_Coin_Burst";
 // The click every interface button gives.
 inline constexpr const char* kClickClip = "UI_Click";
+// A claimed mission or achievement.
+inline constexpr const char* kRewardClaimClip = "UI_Reward_Claim";
 
 // Safe to call for every scene build: the clips are made the first time.
 void RegisterInterfaceSounds();

@@ -3,9 +3,12 @@
 // managers; each screen closes back to the lobby.
 #include <string>
 
+#include "content/ui/EconomyRows.h"
+#include "content/ui/InterfaceSounds.h"
 #include "content/ui/Screens.h"
 #include "content/ui/LeaderboardRow.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClips.h"
@@ -152,11 +155,14 @@ void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas) {
     ui.AchievementUI = &achievements;
     ui.NumbOfAchievements = Status(achievements, "NumbOfAchievements", "star", "0/0");
     ui.AchievementView = List(achievements, "AchievementView", 310.f);
+    StackRows(*ui.AchievementView);
 
     engine::GameObject& missions = Screen(ui, canvas, "MissionUI", "DAILY MISSIONS");
     ui.MissionUI = &missions;
     ui.time_text = Status(missions, "time_text", "check", "00:00:00");
     ui.missionsView = List(missions, "missionsView", 310.f);
+    StackRows(*ui.missionsView);
+    ui.reward_mission_sfx = engine::AudioClips::Get(kRewardClaimClip);
 
     BuildSettings(ui, canvas);
 }

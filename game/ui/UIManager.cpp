@@ -213,9 +213,17 @@ void UIManager::OpenCoinUI() {
     if (CoinUI_Anim) CoinUI_Anim->Play();
 }
 
-void UIManager::OpenMissionUI() { OpenMenuUI(MissionUI); }
+void UIManager::OpenMissionUI() {
+    if (MissionsManager::Instance && missionsView && missionsView->content())
+        MissionsManager::Instance->UpdateView(&missionsView->content()->transform());
+    OpenMenuUI(MissionUI);
+}
 
-void UIManager::OpenAchievementUI() { OpenMenuUI(AchievementUI); }
+void UIManager::OpenAchievementUI() {
+    if (AchievementsManager::Instance && AchievementView && AchievementView->content())
+        AchievementsManager::Instance->UpdateView(&AchievementView->content()->transform());
+    OpenMenuUI(AchievementUI);
+}
 
 void UIManager::OpenLeaderboardUI() {
     // Started without awaiting; a failure is reported when the task is dropped.

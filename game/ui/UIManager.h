@@ -190,6 +190,7 @@ public:
     A_Button open_MissionUI_btn;
     engine::ScrollRect* missionsView = nullptr;
     engine::Text* time_text = nullptr;
+    std::shared_ptr<engine::AudioClip> reward_mission_sfx;  // a claim of a mission or an achievement
 
     std::vector<Level_Progress_Stage> Levels_Stages;
     const engine::Sprite* GiftSpriteEvent = nullptr;

@@ -136,9 +136,12 @@ struct ReportCase {
 class MatchReportTest : public MatchFlowTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(MatchReportTest, AWinReportsMissionsAndAchievementsOverTheLevelsLists) {
+    // One mission per kind and the four reported achievements, in place of the day's draw and the authored list.
     MissionsManager* missions = MissionsManager::Instance;
+    missions->CurrentMissions.clear();
     for (int id = 1; id <= 8; ++id) missions->CurrentMissions.push_back({id, "m", 1, 1000, 10, 1000, 0, false, false});
     AchievementsManager* achievements = AchievementsManager::Instance;
+    achievements->Achievements.clear();
     for (const char* id : {"kill-300-enemy", "open-250-door", "win-35-match", "collect-2000-goldbar"})
         achievements->Achievements.push_back({id, id, nullptr, "", 1000, 10, 0, false, false});
     Player::Instance->GotRevive = GetParam().revived;
