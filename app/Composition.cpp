@@ -64,6 +64,7 @@ void LoadFirstScene(engine::Scene& scene, const Options& options) {
                          : (fromEnvironment && *fromEnvironment) ? fromEnvironment
                                                                  : SHADOWSHOT_LEVEL_FILE;
     settings.playLevel = options.playLevel.value_or(-1);
+    if (options.controller) settings.controlScheme = game::ParseControlScheme(*options.controller);
     content::RegisterGameScene(settings);
     scene.loader().LoadNow(content::kGameSceneName);
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/player/ControlScheme.h"
+
 namespace app {
 namespace {
 
@@ -47,6 +49,8 @@ const char* Usage() {
            "                       and at the end how the run came out\n"
            "  --replay FILE        run the frames of an input record instead of live input;\n"
            "                       exits 1, saying where, if it does not end as recorded\n"
+           "  --controller joystick|path|tap|touch  the control scheme of this run (default:\n"
+           "                       the one chosen in the settings, else the joystick)\n"
            "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
            "  --help               this text\n";
@@ -109,6 +113,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--ads needs fill, nofill or offline, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--controller") {
+            if (!value(v)) return std::nullopt;
+            if (!game::ParseControlScheme(v)) {
+                error = "--controller needs joystick, path, tap or touch, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.controller = std::string(v);
         } else if (arg == "--levels") {
             if (!value(v)) return std::nullopt;
             options.levels = std::string(v);

@@ -33,6 +33,8 @@ struct Options {
     // How the local ad service answers: every advertisement, none, or no network.
     enum class Ads { fill, nofill, offline };
     Ads ads = Ads::fill;
+    // The control scheme of this run (joystick, path, tap or touch); by default the stored one.
+    std::optional<std::string> controller;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;
     bool help = false;

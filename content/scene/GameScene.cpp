@@ -4,6 +4,7 @@
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/GameLayers.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
 #include "engine/audio/AudioClips.h"
@@ -15,6 +16,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
@@ -27,8 +29,12 @@
 #include "game/flow/SceneManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
+#include "game/player/ControllerAim.h"
+#include "game/player/DrawPath.h"
 #include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
+#include "game/player/TapPointController.h"
+#include "game/player/TouchController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/LobbyMusic.h"
@@ -89,6 +95,28 @@ void BuildAimInput(game::Player& player) {
     Root("PathDrawer").AddComponent<game::PathDrawer>()->aimJoystick = joystick;
 }
 
+// The other control schemes, beside the joystick; the chosen one is on.
+void BuildAlternativeControllers(game::ControlScheme scheme) {
+    GameObject& pen = Root("DrawPath");
+    auto* line = pen.AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = 0.25f;
+    line->startColor = {1.f, 1.f, 1.f, 0.8f};
+    line->endColor = {1.f, 1.f, 1.f, 0.3f};
+    auto* drawPath = pen.AddComponent<game::DrawPath>();
+    // The shot's own height: the stroke lies under the finger where the shot runs.
+    drawPath->fixedY = game::PathDrawer::Instance ? game::PathDrawer::Instance->fixedY : 1.5f;
+    auto* tap = Root("TapPointController").AddComponent<game::TapPointController>();
+    // The floor only (doors carry a piece of it): a tap on a wall's screen
+    // image reaches the floor behind it.
+    tap->clickableLayer = 1 << kGroundLayer;
+    auto* aim = Root("ControllerAim").AddComponent<game::ControllerAim>();
+    aim->scheme = scheme;
+    aim->joystick = game::Player::Instance ? game::Player::Instance->joystickController : nullptr;
+    aim->drawPath = drawPath;
+    aim->tapPoint = tap;
+    aim->touch = Root("TouchController").AddComponent<game::TouchController>();
+}
+
 void BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
@@ -131,6 +159,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance);
+        BuildAlternativeControllers(settings.controlScheme.value_or(game::StoredControlScheme()));
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();
