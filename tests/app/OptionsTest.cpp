@@ -30,6 +30,10 @@ TEST(Options, WindowAndScreenshotOptionsAreRead) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->window, glm::ivec2(540, 960));
     EXPECT_FALSE(o->screenshot);
+    EXPECT_FALSE(o->controller) << "the stored choice holds unless a run names one";
+    o = Parse({"--controller", "tap"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->controller, "tap");
 }
 
 TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
@@ -47,6 +51,8 @@ TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--frames", "-3"}, "--frames"},
         {{"--bogus"}, "--bogus"},
+        {{"--controller", "mouse"}, "--controller"},
+        {{"--controller"}, "--controller"},
     };
     for (const Case& c : cases) {
         std::string error;
