@@ -11,6 +11,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/scene/EngineSystems.h"
 #include "content/scene/GameScene.h"
+#include "content/territory/TerritoryScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,11 @@ void LoadFirstScene(engine::Scene& scene, const Options& options) {
     if (options.demo) {
         content::RegisterDemoScene();
         scene.loader().LoadNow(content::kDemoSceneName);
+        return;
+    }
+    if (options.territory) {
+        content::RegisterTerritoryScene();
+        scene.loader().LoadNow(content::kTerritorySceneName);
         return;
     }
     content::GameSceneSettings settings;

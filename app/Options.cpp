@@ -53,6 +53,7 @@ const char* Usage() {
            "                       the one chosen in the settings, else the joystick)\n"
            "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
+           "  --territory          show the territory claim demonstration instead of the game\n"
            "  --help               this text\n";
 }
 
@@ -75,6 +76,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.help = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--territory") {
+            options.territory = true;
         } else if (arg == "--play-level") {
             if (!value(v)) return std::nullopt;
             int level = 0;
@@ -174,8 +177,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--record and --replay cannot be combined";
         return std::nullopt;
     }
-    if ((options.autoplay || options.record || options.replay) && options.demo) {
-        error = "--autoplay, --record and --replay play the game and cannot be combined with --demo";
+    if ((options.autoplay || options.record || options.replay) && (options.demo || options.territory)) {
+        error = "--autoplay, --record and --replay play the game and cannot be combined with --demo or --territory";
+        return std::nullopt;
+    }
+    if (options.demo && options.territory) {
+        error = "--demo and --territory cannot be combined";
         return std::nullopt;
     }
     if (options.screenshot && options.frames < 0) options.frames = kDefaultScreenshotFrames;

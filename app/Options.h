@@ -37,6 +37,8 @@ struct Options {
     std::optional<std::string> controller;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;
+    // Shows the territory claim demonstration instead of the game.
+    bool territory = false;
     bool help = false;
 };
 

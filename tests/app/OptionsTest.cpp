@@ -51,6 +51,7 @@ TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--frames", "-3"}, "--frames"},
         {{"--bogus"}, "--bogus"},
+        {{"--demo", "--territory"}, "--territory"},
         {{"--controller", "mouse"}, "--controller"},
         {{"--controller"}, "--controller"},
     };
