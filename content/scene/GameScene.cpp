@@ -3,6 +3,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
+#include "content/scene/NightSky.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/GameLayers.h"
 #include "content/ui/Interface.h"
@@ -136,8 +137,10 @@ void BuildCameraRig() {
 
     GameObject& sky = Root("Sky");
     auto* controller = sky.AddComponent<game::StarrySkyController>();
-    controller->starrySkyMaterial = std::make_shared<engine::Material>("StarrySky");
+    controller->starrySkyMaterial = NightSkyMaterial();
+    controller->OnSettingsEdited();
     auto& look = engine::RenderSettings::current();
+    look.skybox = controller->starrySkyMaterial;
     look.fog = true;
     look.fogStartDistance = 40.f;
     look.fogEndDistance = 160.f;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/scene/NightSky.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/math/Rotation.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/visuals/TerritoryManager.h"
 #include "game/visuals/TerritoryMap.h"
+#include "game/visuals/StarrySkyController.h"
 
 namespace content {
 namespace {
@@ -83,11 +85,18 @@ private:
 void BuildTerritoryScene(engine::Scene&) {
     auto& look = engine::RenderSettings::current();
     look.fog = false;
+    // The game's night sky over the board.
+    auto* sky = GameObject::Create("Sky")->AddComponent<game::StarrySkyController>();
+    sky->starrySkyMaterial = NightSkyMaterial();
+    sky->OnSettingsEdited();
+    sky->SetSkyColor({0.03f, 0.05f, 0.14f, 1.f});
+    sky->SetHorizonColor({0.16f, 0.20f, 0.34f, 1.f});
+    look.skybox = sky->starrySkyMaterial;
 
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag(engine::Camera::kMainCameraTag);
-    eye->transform().SetPosition({2.5f, 13.f, -4.5f});
-    eye->transform().SetRotation(engine::Euler(62.f, 0.f, 0.f));
+    eye->transform().SetPosition({2.5f, 4.5f, -9.f});
+    eye->transform().SetRotation(engine::Euler(20.f, 0.f, 0.f));
     eye->AddComponent<engine::Camera>()->fieldOfView = 60.f;
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform().SetRotation(engine::Euler(55.f, -30.f, 0.f));

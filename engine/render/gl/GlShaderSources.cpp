@@ -113,11 +113,46 @@ in vec4 vFar;
 uniform vec3 uCameraPosition;
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
+// Star layers: a texture of one star direction a pixel (rgb = direction
+// * 0.5 + 0.5, a = brightness), laid over the sphere by longitude (columns)
+// and height (rows); size is the star's angular radius. Zero size: no layer.
+uniform sampler2D uStars1;
+uniform sampler2D uStars2;
+uniform vec2 uStarSize;
+uniform vec2 uStarBrightness;
+uniform vec4 uMainDirection;  // w = 0: no main object
+uniform vec4 uMainColor;
+uniform float uMainSize;
 out vec4 oColor;
+const float PI = 3.14159265;
+float Stars(sampler2D data, float size, vec3 direction) {
+    if (size <= 0.0) return 0.0;
+    vec2 cells = vec2(textureSize(data, 0));
+    float longitude = atan(direction.z, direction.x);
+    if (longitude < 0.0) longitude += 2.0 * PI;
+    vec2 cell = floor(vec2(longitude / (2.0 * PI), direction.y * 0.5 + 0.5) * cells);
+    cell = min(cell, cells - 1.0);
+    vec4 star = texelFetch(data, ivec2(cell), 0);
+    vec3 toward = normalize(star.rgb * 2.0 - 1.0);
+    float angle = acos(clamp(dot(toward, direction), -1.0, 1.0));
+    return star.a * (1.0 - smoothstep(size * 0.4, size, angle));
+}
 void main() {
     vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
     float t = smoothstep(0.0, 0.6, direction.y);
-    oColor = vec4(mix(uHorizonColor.rgb, uSkyColor.rgb, t), 1.0);
+    vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
+    // Stars fade out towards the horizon.
+    float above = smoothstep(0.0, 0.05, direction.y);
+    float stars = uStarBrightness.x * Stars(uStars1, uStarSize.x, direction) +
+                  uStarBrightness.y * Stars(uStars2, uStarSize.y, direction);
+    color += vec3(stars * above);
+    if (uMainDirection.w > 0.0) {
+        float angle = acos(clamp(dot(normalize(uMainDirection.xyz), direction), -1.0, 1.0));
+        float disc = 1.0 - smoothstep(uMainSize * 0.9, uMainSize, angle);
+        float glow = (1.0 - smoothstep(uMainSize, uMainSize * 4.0, angle)) * 0.25;
+        color = mix(color, uMainColor.rgb, clamp(disc + glow, 0.0, 1.0) * uMainColor.a);
+    }
+    oColor = vec4(color, 1.0);
 }
 )";
 
