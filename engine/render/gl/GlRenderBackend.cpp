@@ -196,6 +196,7 @@ void GlRenderBackend::Impl::SetMaterial(const Material& material) {
     // An outline shows the back of its pushed-out shell, so the object stays in front of it.
     glCullFace(outline ? GL_FRONT : GL_BACK);
     const auto texture = material.mainTexture();
+    meshProgram.Set("uFoam", material.GetFloat("_IntersectionThresholdMax"));
     meshProgram.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
                                                  material.GetTextureOffset(Material::kMainTex)));
     glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));

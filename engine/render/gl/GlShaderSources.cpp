@@ -41,11 +41,18 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColor;
 uniform vec3 uFog;  // start, end, on
+// Water foam: texels brighter than 1 - threshold / 2 turn white; 0 is none.
+uniform float uFoam;
 out vec4 oColor;
 void main() {
     // Screen x and y map to world right and up; their cross faces the viewer.
     vec3 normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    vec4 base = uColor * vColor * texel;
+    if (uFoam > 0.0) {
+        float edge = 1.0 - 0.5 * uFoam;
+        base.rgb = mix(base.rgb, vec3(1.0), 0.7 * smoothstep(edge, edge + 0.04, texel.r));
+    }
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
     vec3 rgb = mix(base.rgb, lit, uLit);
