@@ -20,6 +20,7 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/player/ControlScheme.h"
 
 #ifndef SHADOWSHOT_LEVEL_FILE
 #error "the build gives the path of the shipped level file"
@@ -70,7 +71,8 @@ void LoadFirstScene(engine::Scene& scene, const Options& options) {
                          : (fromEnvironment && *fromEnvironment) ? fromEnvironment
                                                                  : SHADOWSHOT_LEVEL_FILE;
     settings.playLevel = options.playLevel.value_or(-1);
-    if (options.controller) settings.controlScheme = game::ParseControlScheme(*options.controller);
+    // The choice of control scheme is kept for later runs, as the settings would keep it.
+    if (options.controller) game::StoreControlScheme(*game::ParseControlScheme(*options.controller));
     content::RegisterGameScene(settings);
     scene.loader().LoadNow(content::kGameSceneName);
 }

@@ -33,7 +33,7 @@ struct Options {
     // How the local ad service answers: every advertisement, none, or no network.
     enum class Ads { fill, nofill, offline };
     Ads ads = Ads::fill;
-    // The control scheme of this run (joystick, path, tap or touch); by default the stored one.
+    // Chooses the control scheme (joystick, path, tap or touch) and stores the choice.
     std::optional<std::string> controller;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;

@@ -30,6 +30,7 @@
 #include "game/flow/SceneManager.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
+#include "game/player/ControlScheme.h"
 #include "game/player/ControllerAim.h"
 #include "game/player/DrawPath.h"
 #include "game/player/PathDrawer.h"
@@ -162,7 +163,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance);
-        BuildAlternativeControllers(settings.controlScheme.value_or(game::StoredControlScheme()));
+        BuildAlternativeControllers(game::StoredControlScheme());
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("MissionsManager").AddComponent<game::MissionsManager>();
         Root("AchievementsManager").AddComponent<game::AchievementsManager>();

@@ -3,9 +3,6 @@
 // out: managers in a fixed order, the camera rig, the player and the
 // interface. Reloaded after every match.
 #include <filesystem>
-#include <optional>
-
-#include "game/player/ControlScheme.h"
 
 namespace content {
 
@@ -14,8 +11,6 @@ inline constexpr const char* kGameSceneName = "Game";
 struct GameSceneSettings {
     std::filesystem::path levelFile;  // the shipped level records
     int playLevel = -1;               // >= 0: build this level instead of the player's
-    // The control scheme of this run; by default the stored one.
-    std::optional<game::ControlScheme> controlScheme = std::nullopt;
 };
 
 // Registers the scene with the scene loader (templates and sounds too, once).
