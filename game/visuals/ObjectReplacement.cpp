@@ -67,8 +67,9 @@ void ObjectReplacement::CopyPlacement(const engine::Transform& from, engine::Tra
 }
 
 void ObjectReplacement::CopyComponents(const engine::GameObject& from, engine::GameObject& to) {
-    for (const auto& component : from.components()) {
-        if (!component || dynamic_cast<const engine::Transform*>(component.get())) continue;
+    for (const auto& owned : from.components()) {
+        const engine::Component* component = owned.get();
+        if (!component || dynamic_cast<const engine::Transform*>(component)) continue;
         const auto copier = Copiers().find(typeid(*component));
         if (copier != Copiers().end()) copier->second(*component, to);
     }
