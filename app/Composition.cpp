@@ -11,6 +11,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/scene/EngineSystems.h"
 #include "content/scene/GameScene.h"
+#include "content/territory/TerritoryScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/services/LocalNotificationService.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/player/ControlScheme.h"
 
 #ifndef SHADOWSHOT_LEVEL_FILE
 #error "the build gives the path of the shipped level file"
@@ -60,6 +62,11 @@ void LoadFirstScene(engine::Scene& scene, const Options& options) {
         scene.loader().LoadNow(content::kDemoSceneName);
         return;
     }
+    if (options.territory) {
+        content::RegisterTerritoryScene();
+        scene.loader().LoadNow(content::kTerritorySceneName);
+        return;
+    }
     content::GameSceneSettings settings;
     // The environment can point an installed game at its level file.
     const char* fromEnvironment = std::getenv("SHADOWSHOT_LEVELS");
@@ -67,6 +74,8 @@ void LoadFirstScene(engine::Scene& scene, const Options& options) {
                          : (fromEnvironment && *fromEnvironment) ? fromEnvironment
                                                                  : SHADOWSHOT_LEVEL_FILE;
     settings.playLevel = options.playLevel.value_or(-1);
+    // The choice of control scheme is kept for later runs, as the settings would keep it.
+    if (options.controller) game::StoreControlScheme(*game::ParseControlScheme(*options.controller));
     content::RegisterGameScene(settings);
     scene.loader().LoadNow(content::kGameSceneName);
 }

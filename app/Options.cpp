@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/player/ControlScheme.h"
+
 namespace app {
 namespace {
 
@@ -47,8 +49,11 @@ const char* Usage() {
            "                       and at the end how the run came out\n"
            "  --replay FILE        run the frames of an input record instead of live input;\n"
            "                       exits 1, saying where, if it does not end as recorded\n"
+           "  --controller joystick|path|tap|touch  choose the control scheme; the choice\n"
+           "                       is stored for later runs (default: the joystick)\n"
            "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
+           "  --territory          show the territory claim demonstration instead of the game\n"
            "  --help               this text\n";
 }
 
@@ -71,6 +76,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.help = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--territory") {
+            options.territory = true;
         } else if (arg == "--play-level") {
             if (!value(v)) return std::nullopt;
             int level = 0;
@@ -109,6 +116,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--ads needs fill, nofill or offline, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--controller") {
+            if (!value(v)) return std::nullopt;
+            if (!game::ParseControlScheme(v)) {
+                error = "--controller needs joystick, path, tap or touch, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.controller = std::string(v);
         } else if (arg == "--levels") {
             if (!value(v)) return std::nullopt;
             options.levels = std::string(v);
@@ -168,8 +182,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--record and --replay cannot be combined";
         return std::nullopt;
     }
-    if ((options.autoplay || options.record || options.replay) && options.demo) {
-        error = "--autoplay, --record and --replay play the game and cannot be combined with --demo";
+    if ((options.autoplay || options.record || options.replay) && (options.demo || options.territory)) {
+        error = "--autoplay, --record and --replay play the game and cannot be combined with --demo or --territory";
+        return std::nullopt;
+    }
+    if (options.demo && options.territory) {
+        error = "--demo and --territory cannot be combined";
         return std::nullopt;
     }
     if (options.screenshot && options.frames < 0) options.frames = kDefaultScreenshotFrames;

@@ -33,8 +33,12 @@ struct Options {
     // How the local ad service answers: every advertisement, none, or no network.
     enum class Ads { fill, nofill, offline };
     Ads ads = Ads::fill;
+    // Chooses the control scheme (joystick, path, tap or touch) and stores the choice.
+    std::optional<std::string> controller;
     // Shows the drawing demonstration instead of the game.
     bool demo = false;
+    // Shows the territory claim demonstration instead of the game.
+    bool territory = false;
     bool help = false;
 };
 

@@ -70,6 +70,8 @@ std::vector<game::LevelDesign> LevelDesigns() {
     ice.outsideWalls_Templates = {"Wall_Outside", "Wall_Outside_Glass", "Wall_Outside_Camera"};
     ice.insideWalls_Templates = {"Wall_Inside", "Wall_Inside", "Wall_Inside_Glass", "Wall_Inside_Camera"};
     ice.backgrounds_Templates = {"Background_Rock", "Background_Rock", "Background_Crate"};
+    // The base stands in open water.
+    ice.fogTemplate = "Water_Plane";
     designs.push_back(std::move(ice));
 
     return designs;

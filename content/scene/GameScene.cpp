@@ -6,7 +6,9 @@
 #include "content/economy/Missions.h"
 #include "content/economy/Skins.h"
 #include "content/scene/LoadingScreen.h"
+#include "content/scene/NightSky.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/GameLayers.h"
 #include "content/ui/EconomyRows.h"
 #include "content/ui/Interface.h"
 #include "content/ui/Joystick.h"
@@ -21,6 +23,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
@@ -38,8 +41,13 @@
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
 #include "game/player/AimGuide.h"
+#include "game/player/ControlScheme.h"
+#include "game/player/ControllerAim.h"
+#include "game/player/DrawPath.h"
 #include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
+#include "game/player/TapPointController.h"
+#include "game/player/TouchController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CameraManager.h"
 #include "game/services/LobbyMusic.h"
@@ -112,6 +120,28 @@ void BuildAimInput(game::Player& player, game::StageFraming& framing) {
     guideObject.SetActive(true);
 }
 
+// The other control schemes, beside the joystick; the chosen one is on.
+void BuildAlternativeControllers(game::ControlScheme scheme) {
+    GameObject& pen = Root("DrawPath");
+    auto* line = pen.AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = 0.25f;
+    line->startColor = {1.f, 1.f, 1.f, 0.8f};
+    line->endColor = {1.f, 1.f, 1.f, 0.3f};
+    auto* drawPath = pen.AddComponent<game::DrawPath>();
+    // The shot's own height: the stroke lies under the finger where the shot runs.
+    drawPath->fixedY = game::PathDrawer::Instance ? game::PathDrawer::Instance->fixedY : 1.5f;
+    auto* tap = Root("TapPointController").AddComponent<game::TapPointController>();
+    // The floor only (doors carry a piece of it): a tap on a wall's screen
+    // image reaches the floor behind it.
+    tap->clickableLayer = 1 << kGroundLayer;
+    auto* aim = Root("ControllerAim").AddComponent<game::ControllerAim>();
+    aim->scheme = scheme;
+    aim->joystick = game::Player::Instance ? game::Player::Instance->joystickController : nullptr;
+    aim->drawPath = drawPath;
+    aim->tapPoint = tap;
+    aim->touch = Root("TouchController").AddComponent<game::TouchController>();
+}
+
 game::StageFraming& BuildCameraRig() {
     GameObject& rig = Root("CameraRig");
     rig.transform().SetPosition({0.f, 15.f, -15.f});
@@ -134,8 +164,10 @@ game::StageFraming& BuildCameraRig() {
 
     GameObject& sky = Root("Sky");
     auto* controller = sky.AddComponent<game::StarrySkyController>();
-    controller->starrySkyMaterial = std::make_shared<engine::Material>("StarrySky");
+    controller->starrySkyMaterial = NightSkyMaterial();
+    controller->OnSettingsEdited();
     auto& look = engine::RenderSettings::current();
+    look.skybox = controller->starrySkyMaterial;
     look.fog = true;
     look.fogStartDistance = 40.f;
     look.fogEndDistance = 160.f;
@@ -162,6 +194,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         Root("ObjectsManager").AddComponent<game::ObjectsManager>();
         Root("Player").AddComponent<game::Player>()->sfx_PlayerWin = engine::AudioClips::Get("Player_Win");
         BuildAimInput(*game::Player::Instance, framing);
+        BuildAlternativeControllers(game::StoredControlScheme());
         Root("ShopManager").AddComponent<game::ShopManager>()->shopItems = Skins();
         Root("UpgradeManager").AddComponent<game::UpgradeManager>();
         Root("NotificationsManager").AddComponent<game::NotificationsManager>();

@@ -1,10 +1,14 @@
 #include "content/templates/Materials.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Materials.h"
+#include "engine/render/Texture.h"
 
 namespace content {
 namespace {
@@ -50,11 +54,41 @@ constexpr MaterialRow kMaterials[] = {
     {"Enemy_Shot", {1.00f, 0.45f, 0.10f, 1.f}, engine::RenderMode::Unlit},
 };
 
+// Ripples for the water: Perlin noise folded into bright crests, tiling.
+std::shared_ptr<engine::Texture> WaterRipples() {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = "Water_Ripples";
+    texture->repeat = true;
+    texture->Resize(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // Noise sampled on a torus so the tile wraps seamlessly.
+            const float u = 6.2831853f * static_cast<float>(x) / kSize, v = 6.2831853f * static_cast<float>(y) / kSize;
+            const float n = engine::PerlinNoise(2.f + std::cos(u) * 1.3f + std::sin(v) * 0.7f,
+                                                5.f + std::sin(u) * 1.3f + std::cos(v) * 0.7f);
+            const float crest = 1.f - std::abs(2.f * n - 1.f);
+            const auto level = static_cast<uint8_t>(std::lround(std::clamp(0.6f + 0.4f * crest * crest * crest, 0.f, 1.f) * 255.f));
+            uint8_t* p = texture->Pixel(x, y);
+            p[0] = p[1] = p[2] = level;
+            p[3] = 255;
+        }
+    }
+    return texture;
+}
+
 }  // namespace
 
 void RegisterMaterials() {
     for (const MaterialRow& row : kMaterials)
         engine::Materials::Register(std::make_shared<engine::Material>(row.name, row.color, row.mode));
+    // Water: the ripples tile every 8 units of a 600-unit plane; the foam
+    // threshold is driven by the plane's ShaderScrollController.
+    auto water = std::make_shared<engine::Material>("Water", glm::vec4(0.25f, 0.55f, 0.75f, 1.f));
+    water->SetTexture(engine::Material::kMainTex, WaterRipples());
+    water->SetTextureScale(engine::Material::kMainTex, {75.f, 75.f});
+    water->SetFloat("_IntersectionThresholdMax", 0.4f);
+    engine::Materials::Register(water);
 }
 
 }  // namespace content

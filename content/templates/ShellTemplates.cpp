@@ -10,6 +10,7 @@
 #include "game/enemies/WallTemp.h"
 #include "game/levels/DownGroundTemp.h"
 #include "game/levels/TileTemp.h"
+#include "game/visuals/ShaderScrollController.h"
 
 namespace content {
 
@@ -128,6 +129,14 @@ void RegisterShellTemplates() {
     Templates::Register("Background_Crate", [](GameObject& r) { Scenery(r, 2); });
     Templates::Register("Fog_Plane", [](GameObject& root) {
         AddPart(root, "Fog", Shape::Box, {600.f, 0.01f, 600.f}, {0, 0, 0}, "Fog");
+    });
+    // Open water round the stages, its ripples drifting and its foam breathing.
+    Templates::Register("Water_Plane", [](GameObject& root) {
+        engine::MeshRenderer* water = AddPart(root, "Water", Shape::Box, {600.f, 0.01f, 600.f}, {0, 0, 0}, "Water");
+        auto* scroll = water->gameObject().AddComponent<game::ShaderScrollController>();
+        scroll->scrollSpeed = {0.05f, 0.02f};
+        scroll->WaveValue = 0.4f;
+        scroll->waveSpeed = 1.5f;
     });
 }
 

@@ -4,7 +4,11 @@
 // overhead, horizonColor at and below the horizon) and the ambient light
 // added to every lit surface. One set for the run, reached through
 // current(); main thread only. `current() = RenderSettings{}` resets it.
+#include <memory>
+
 #include <glm/vec4.hpp>
+
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -18,6 +22,13 @@ struct RenderSettings {
     glm::vec4 skyColor{0.33f, 0.55f, 0.85f, 1.f};
     glm::vec4 horizonColor{0.75f, 0.82f, 0.90f, 1.f};
     glm::vec4 ambientLight{0.35f, 0.35f, 0.40f, 1.f};
+    // The sky material, when set, adds to the gradient two layers of stars
+    // (textures "_StarLayer1DataTex" and "_StarLayer2DataTex" of one star
+    // direction a pixel, sized by "_StarLayerNSize", bright by
+    // "_StarLayerNBrightness") and a main object, a disc of colour
+    // "_MainObjectColor" and angular radius "_MainObjectSize" (radians) in
+    // the direction "_MainObjectComputedPositionData".
+    std::shared_ptr<Material> skybox;
 
     static RenderSettings& current() {
         static RenderSettings settings;

@@ -9,15 +9,19 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
+#include "game/player/ControllerAim.h"
 #include "game/player/JoystickController.h"
 #include "game/player/Player.h"
 #include "game/player/ShotTemp.h"
+#include "game/player/TapPointController.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -37,6 +41,13 @@ constexpr float kStuckTime = 1.5f;
 // The end screens and the revival offer are read for a moment before a press.
 constexpr float kReadScreen = 1.2f;
 constexpr float kReadOffer = 0.5f;
+// The gestures of the other control schemes: a stroke of this many world
+// units in this many steps, a tap on the first of these distances ahead that
+// finds the floor, a drag of this many pixels.
+constexpr float kStrokeLength = 3.f;
+constexpr int kStrokeSteps = 4;
+constexpr float kTapDistances[] = {4.f, 3.f, 2.f, 1.2f};
+constexpr float kDragPixels = 120.f;
 
 glm::vec2 ScreenCentre(engine::GameObject& object) {
     glm::vec3 corners[4];
@@ -106,6 +117,76 @@ bool AutoPlayer::PressButton(std::string_view name) {
 }
 
 void AutoPlayer::Aim(glm::vec3 direction) {
+    switch (ControllerAim::Instance ? ControllerAim::Instance->scheme : ControlScheme::joystick) {
+        case ControlScheme::joystick: Stick(direction); break;
+        case ControlScheme::path: Stroke(direction); break;
+        case ControlScheme::tap: Tap(direction); break;
+        case ControlScheme::touch: Drag(direction); break;
+    }
+    lastLaunch_ = engine::Time::time();
+}
+
+void AutoPlayer::Stroke(glm::vec3 direction) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Player* player = Player::Instance;
+    if (!camera || !player || !player->myShot) return;
+    const glm::vec3 shot = player->myShot->transform().position();
+    const glm::vec2 from(camera->WorldToScreenPoint(shot));
+    const glm::vec2 to(camera->WorldToScreenPoint(shot + kStrokeLength * glm::normalize(direction)));
+    // Press on the shot, hold a frame there, then draw out in even steps.
+    engine::Input::InjectPointerDown(kPointer, from);
+    steps_.push_back([from] { engine::Input::InjectPointerMove(kPointer, from); });
+    for (int i = 1; i <= kStrokeSteps; ++i) {
+        const glm::vec2 p = from + (to - from) * (static_cast<float>(i) / kStrokeSteps);
+        steps_.push_back([p] { engine::Input::InjectPointerMove(kPointer, p); });
+    }
+    steps_.push_back([to] { engine::Input::InjectPointerUp(kPointer, to); });
+    Wait(1);
+}
+
+void AutoPlayer::Tap(glm::vec3 direction) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Player* player = Player::Instance;
+    const TapPointController* tap = ControllerAim::Instance ? ControllerAim::Instance->tapPoint : nullptr;
+    if (!camera || !player || !player->myShot || !tap) return;
+    const glm::vec3 shot = player->myShot->transform().position();
+    direction = glm::normalize(glm::vec3(direction.x, 0.f, direction.z));
+    // The nearest of the ground points ahead that the tap would reach: past
+    // the floor's end (at a door) a tap finds nothing.
+    for (const float distance : kTapDistances) {
+        const glm::vec3 ground(shot.x + distance * direction.x, 0.f, shot.z + distance * direction.z);
+        const glm::vec2 at(camera->WorldToScreenPoint(ground));
+        const engine::Ray ray = camera->ScreenPointToRay(at);
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(ray.origin, ray.direction, engine::Physics::Infinity, hit, tap->clickableLayer,
+                                      engine::QueryTriggers::Ignore))
+            continue;
+        engine::Input::InjectPointerDown(kPointer, at);
+        engine::Input::InjectPointerUp(kPointer, at);
+        Wait(2);
+        return;
+    }
+}
+
+void AutoPlayer::Drag(glm::vec3 direction) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Player* player = Player::Instance;
+    if (!camera || !player || !player->myShot) return;
+    const glm::vec3 shot = player->myShot->transform().position();
+    glm::vec2 along = glm::vec2(camera->WorldToScreenPoint(shot + glm::normalize(direction))) -
+                      glm::vec2(camera->WorldToScreenPoint(shot));
+    if (glm::length(along) < 1e-3f) return;
+    along = glm::normalize(along) * kDragPixels;
+    const glm::vec2 from(0.5f * static_cast<float>(engine::Screen::width()),
+                         0.3f * static_cast<float>(engine::Screen::height()));
+    engine::Input::InjectPointerDown(kPointer, from);
+    steps_.push_back([p = from + 0.5f * along] { engine::Input::InjectPointerMove(kPointer, p); });
+    steps_.push_back([p = from + along] { engine::Input::InjectPointerMove(kPointer, p); });
+    steps_.push_back([p = from + along] { engine::Input::InjectPointerUp(kPointer, p); });
+    Wait(1);
+}
+
+void AutoPlayer::Stick(glm::vec3 direction) {
     const Player* player = Player::Instance;
     if (!player || !player->joystickController) return;
     engine::Scene* scene = engine::Scene::Active();
@@ -118,7 +199,6 @@ void AutoPlayer::Aim(glm::vec3 direction) {
     engine::Input::InjectPointerDown(kPointer, centre);
     steps_.push_back([tip] { engine::Input::InjectPointerMove(kPointer, tip); });
     steps_.push_back([tip] { engine::Input::InjectPointerUp(kPointer, tip); });
-    lastLaunch_ = engine::Time::time();
 }
 
 void AutoPlayer::SlideAge(const engine::Slider& slider) {
@@ -207,7 +287,7 @@ void AutoPlayer::Play() {
         screenSince_ = -1.f;
         // The first touch of the joystick starts the match.
         if (!player->joystickController || player->joystickController->Started) return;
-        Aim({0.f, 0.f, 1.f});
+        Stick({0.f, 0.f, 1.f});
         Wait(10);
         return;
     }

@@ -57,9 +57,16 @@ private:
     engine::Button* FindButton(std::string_view name);
     // Presses the active, interactable button of this name; false when there is none.
     bool PressButton(std::string_view name);
+    // Launches the shot along the direction with the control scheme in use.
     void Aim(glm::vec3 direction);
     // Touches the age slider a third of the way along and lets go, as a person sets an age.
     void SlideAge(const engine::Slider& slider);
+    // The gestures of each scheme: a flick of the stick, a stroke drawn from
+    // the shot, a tap on the ground ahead, a drag across the screen.
+    void Stick(glm::vec3 direction);
+    void Stroke(glm::vec3 direction);
+    void Tap(glm::vec3 direction);
+    void Drag(glm::vec3 direction);
     void Play();
     // The button to press on the screen in front, or null; sets waiting_
     // while that screen holds the match (nothing else is touched meanwhile).

@@ -235,3 +235,19 @@ TEST(Autoplay, BadOptionsAreRefusedWithAMessage) {
 }
 
 }  // namespace
+
+// The built-in player finishes the first ten levels with every control scheme.
+class AutoplayWithController : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayWithController, EndsEveryMatchOfTheFirstTenLevels) {
+    test::TempDir data;
+    const Outcome run = Play(fmt::format("--autoplay 10 --controller {}", GetParam()), data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 11u) << run.errors;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(std::regex_search(run.lines[i], std::regex(fmt::format(R"(^match {}: level \d+ (won|lost))", i + 1))))
+            << run.lines[i];
+    EXPECT_TRUE(run.lines[10].ends_with("of 10")) << run.lines[10];
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, AutoplayWithController, ::testing::Values("joystick", "path", "tap", "touch"));

@@ -30,6 +30,10 @@ TEST(Options, WindowAndScreenshotOptionsAreRead) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->window, glm::ivec2(540, 960));
     EXPECT_FALSE(o->screenshot);
+    EXPECT_FALSE(o->controller) << "the stored choice holds unless a run names one";
+    o = Parse({"--controller", "tap"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->controller, "tap");
 }
 
 TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
@@ -48,6 +52,9 @@ TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--frames", "-3"}, "--frames"},
         {{"--bogus"}, "--bogus"},
+        {{"--demo", "--territory"}, "--territory"},
+        {{"--controller", "mouse"}, "--controller"},
+        {{"--controller"}, "--controller"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -71,6 +71,7 @@ int GlProgram::Location(const char* uniform) {
 
 void GlProgram::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
 void GlProgram::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
+void GlProgram::Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* uniform, const glm::vec4& value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* uniform, const glm::mat4& value) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -23,6 +24,7 @@ public:
     // program does not have are ignored.
     void Set(const char* uniform, float value);
     void Set(const char* uniform, int value);
+    void Set(const char* uniform, const glm::vec2& value);
     void Set(const char* uniform, const glm::vec3& value);
     void Set(const char* uniform, const glm::vec4& value);
     void Set(const char* uniform, const glm::mat4& value);

@@ -196,6 +196,7 @@ void GlRenderBackend::Impl::SetMaterial(const Material& material) {
     // An outline shows the back of its pushed-out shell, so the object stays in front of it.
     glCullFace(outline ? GL_FRONT : GL_BACK);
     const auto texture = material.mainTexture();
+    meshProgram.Set("uFoam", material.GetFloat("_IntersectionThresholdMax"));
     meshProgram.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
                                                  material.GetTextureOffset(Material::kMainTex)));
     glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
@@ -220,6 +221,27 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
     skyProgram.Set("uCameraPosition", camera.transform().position());
     skyProgram.Set("uSkyColor", settings.skyColor);
     skyProgram.Set("uHorizonColor", settings.horizonColor);
+    const Material* sky = settings.skybox.get();
+    auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
+    const char* const layers[2] = {"_StarLayer1DataTex", "_StarLayer2DataTex"};
+    glm::vec2 size(0.f);
+    for (int i = 0; i < 2; ++i) {
+        const std::shared_ptr<Texture> stars = sky ? sky->GetTexture(layers[i]) : nullptr;
+        glActiveTexture(GL_TEXTURE1 + i);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(stars.get()));
+        size[i] = stars ? number(i == 0 ? "_StarLayer1Size" : "_StarLayer2Size") : 0.f;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    skyProgram.Set("uStars1", 1);
+    skyProgram.Set("uStars2", 2);
+    skyProgram.Set("uStarSize", size);
+    skyProgram.Set("uStarBrightness",
+                   glm::vec2(number("_StarLayer1Brightness"), number("_StarLayer2Brightness")));
+    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
+    const bool hasMain = sky && number("_MainObjectSize") > 0.f;
+    skyProgram.Set("uMainDirection", glm::vec4(glm::vec3(main), hasMain ? 1.f : 0.f));
+    skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
+    skyProgram.Set("uMainSize", number("_MainObjectSize"));
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GameWindow.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -162,6 +163,33 @@ TEST_F(GlRenderBackendTest, TheSkyGoesFromHorizonToOverhead) {
     ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "overhead");
     camera->transform().SetRotation(engine::Euler(10.f, 0.f, 0.f));  // a little below the horizon
     ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 255, 255}, "horizon");
+}
+
+TEST_F(GlRenderBackendTest, TheSkyMaterialAddsStarsAndAMainObjectWhereTheyPoint) {
+    engine::RenderSettings& look = engine::RenderSettings::current();
+    look.skyColor = {0.f, 0.f, 1.f, 1.f};
+    look.horizonColor = {0.f, 0.f, 1.f, 1.f};
+    auto sky = std::make_shared<Material>("Sky");
+    look.skybox = sky;
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    camera->transform().SetRotation(engine::Euler(-90.f, 0.f, 0.f));  // straight up
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "no stars yet");
+
+    // One star, straight up, fully bright.
+    auto stars = std::make_shared<engine::Texture>();
+    stars->linearFilter = false;
+    stars->Resize(1, 1);
+    stars->pixels = {128, 255, 128, 255};
+    sky->SetTexture("_StarLayer1DataTex", stars);
+    sky->SetFloat("_StarLayer1Size", 0.2f);
+    sky->SetFloat("_StarLayer1Brightness", 1.f);
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 255, 255}, "the star");
+
+    // A red main object overhead covers it.
+    sky->SetVector("_MainObjectComputedPositionData", {0.f, 1.f, 0.f, 0.f});
+    sky->SetFloat("_MainObjectSize", 0.3f);
+    sky->SetColor("_MainObjectColor", {1.f, 0.f, 0.f, 1.f});
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 0, 0}, "the main object");
 }
 
 TEST_F(GlRenderBackendTest, TheInterfaceIsDrawnOnTopInScreenPixelsWithItsClip) {
