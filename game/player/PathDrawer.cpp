@@ -3,6 +3,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "game/player/JoystickController.h"
 #include "game/player/Player.h"
@@ -32,6 +33,12 @@ void PathDrawer::_Reset(glm::vec3 position) {
 void PathDrawer::Update() {
     if (!canDraw || !aimJoystick || !player || player->IsPlayerWin()) return;
     const glm::vec2 input = aimJoystick->GetInputVector();
+    if (engine::Time::paused()) {
+        // A paused match takes no aim: a drag held into the pause turns
+        // nothing, and a release during it launches nothing.
+        if (glm::length2(input) <= 0.f) isDragging = false;
+        return;
+    }
     if (glm::length2(input) > 0.f) {
         if (!isDragging) StartAim();
         DragAim(input);

@@ -5,6 +5,7 @@
 #include "content/ui/Joystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,26 @@ TEST_F(AimTest, NoAimOnceTheLevelIsWonOrWhileDrawingIsOff) {
         EXPECT_FALSE(aim->isDragging);
         EXPECT_FALSE(shot->HasPath()) << (won ? "won" : "drawing off");
     }
+}
+
+TEST_F(AimTest, APausedMatchTakesNoAimAndAReleaseDuringThePauseLaunchesNothing) {
+    Input({0.5f, 0.f});
+    const glm::quat facing = shot->transform().rotation();
+    engine::Time::SetPaused(true);
+    Input({0.f, 0.5f});
+    EXPECT_EQ(shot->transform().rotation(), facing) << "a drag held into the pause turns nothing";
+    Input({0.f, 0.f});
+    engine::Time::SetPaused(false);
+    Step();
+    EXPECT_FALSE(shot->HasPath()) << "the release came during the pause";
+
+    // Held through the pause, the aim goes on after it.
+    Input({0.5f, 0.f});
+    engine::Time::SetPaused(true);
+    Step();
+    engine::Time::SetPaused(false);
+    Input({0.f, 0.f});
+    EXPECT_TRUE(shot->HasPath());
 }
 
 // The aim guide over the same aim, with a wall across the +x side.
