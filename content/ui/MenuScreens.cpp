@@ -82,10 +82,14 @@ void BuildShop(game::UIManager& ui, engine::Transform& canvas) {
 void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
     engine::GameObject& settings = Screen(ui, canvas, "SettingUI", "SETTINGS");
     ui.SettingUI = &settings;
+    // The rows scroll: on a landscape screen the panel is shorter than they are.
+    engine::ScrollRect* view = List(settings, "SettingsView", 190.f);
+    view->GetComponent<engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.f});
+    engine::Transform& rows = view->content()->transform();
 
-    RectTransform& nameLabel = Rect("NameLabel", settings.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -300.f}, {-60.f, -210.f});
+    RectTransform& nameLabel = Rect("NameLabel", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, -100.f}, {-30.f, -10.f});
     Label(nameLabel.gameObject(), "PLAYER NAME", 46.f, kMuted, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
-    RectTransform& field = Rect("PlayerName", settings.transform(), {0.f, 1.f}, {1.f, 1.f}, {60.f, -440.f}, {-60.f, -310.f});
+    RectTransform& field = Rect("PlayerName", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, -240.f}, {-30.f, -110.f});
     Panel(field.gameObject(), kNight);
     RectTransform& fieldText = Rect("Text", field.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 0.f}, {-30.f, 0.f});
     engine::Text* typed = Label(fieldText.gameObject(), "", 60.f, kWhite);
@@ -108,10 +112,10 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         {"Vibrate_btn", "VIBRATION", &ui.vibrate_on, &ui.vibrate_off, &game::UIManager::vibrate_SWITCH},
         {"AimGuide_btn", "AIM GUIDE", &ui.aimGuide_on, &ui.aimGuide_off, &game::UIManager::AimGuide_SWITCH},
     };
-    float top = -470.f;
+    float top = -270.f;
     for (const Switch& s : switches) {
-        RectTransform& row = Rect(std::string(s.name) + "_row", settings.transform(), {0.f, 1.f}, {1.f, 1.f},
-                                  {60.f, top - 150.f}, {-60.f, top});
+        RectTransform& row = Rect(std::string(s.name) + "_row", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, top - 150.f},
+                                  {-30.f, top});
         Panel(row.gameObject(), kPanelLight);
         RectTransform& caption = Rect("Caption", row.transform(), {0.f, 0.f}, {1.f, 1.f}, {40.f, 0.f}, {-200.f, 0.f});
         Label(caption.gameObject(), s.caption, 54.f, kWhite, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -128,8 +132,9 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         *s.off = &off.gameObject();
         top -= 170.f;
     }
-    RectTransform& save = Box("SaveSetting_btn", settings.transform(), {0.5f, 0.f}, {560.f, 160.f}, {0.f, 150.f});
+    RectTransform& save = Box("SaveSetting_btn", rows, {0.5f, 1.f}, {560.f, 160.f}, {0.f, top - 100.f});
     CaptionButton(save, "SAVE", kGreen, 64.f)->onClick.AddListener([&ui] { ui.SaveSetting(); });
+    RectTransform::Of(view->content()->gameObject()).SetSizeDelta({0.f, -top + 200.f});
 }
 
 }  // namespace
