@@ -120,10 +120,10 @@ void AchievementsManager::LoadAchievements() {
     const bool readable = document && document->is_object() && document->contains("achievements") &&
                           (*document)["achievements"].is_array();
     if (!readable) {
-        store.SetString(std::string(AchievementsProgressKey) + ".unreadable", text);
-        engine::Log::Warning(std::string("AchievementsManager > LoadAchievements > the stored progress could not be "
-                                         "read; it was kept under \"") +
-                             AchievementsProgressKey + ".unreadable\"");
+        const std::string aside = store.SetAside(AchievementsProgressKey, text);
+        store.Save();
+        engine::Log::Warning("AchievementsManager > LoadAchievements > the stored progress could not be read; it "
+                             "was kept under \"" + aside + "\"");
         return;
     }
     for (const auto& element : (*document)["achievements"]) {

@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/storage/DateTimeText.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoredRecord.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/economy/LeaderboardItemTemp.h"
@@ -90,12 +91,11 @@ engine::Task<> LeaderboardManager::NewLeaderboardGenerate(int32_t min, int32_t m
 
 engine::Task<> LeaderboardManager::LoadLeaderboard() {
     engine::Ref<LeaderboardManager> self = this;
-    const std::string text = engine::SettingsStore::Instance().GetString(LeaderboardKey);
-    if (!text.empty()) {
-        if (std::optional<LeaderboardWrapper> stored = engine::FromJson<LeaderboardWrapper>(text)) {
-            refresh_Leaderboards_Time = engine::ParseUniversalDateTime(stored->LastRefreshTime);
-            Leaderboards = std::move(stored->leaderboard);
-        }
+    // What reads is kept; damaged text is set aside where a person can find it.
+    LeaderboardWrapper stored;
+    if (engine::LoadStoredRecord(LeaderboardKey, stored) || !stored.leaderboard.empty()) {
+        refresh_Leaderboards_Time = engine::ParseUniversalDateTime(stored.LastRefreshTime);
+        Leaderboards = std::move(stored.leaderboard);
     }
     if (Leaderboards.empty() || Leaderboards_Needs_Refresh()) {
         const int32_t coin = GameManager::Instance ? GameManager::Instance->playerData.Coin() : 0;

@@ -107,11 +107,11 @@ std::optional<MissionsManager::MissionsData> MissionsManager::LoadData() const {
             damaged = !engine::json::FromValue(*it, data.LastRefreshTime) || damaged;
     }
     if (damaged) {
-        // Kept where a person can find it: the next save writes over the key.
-        store.SetString(std::string(SaveKey) + ".unreadable", text);
-        engine::Log::Warning(std::string("MissionsManager > LoadData > the stored missions could not all be read; "
-                                         "the text was kept under \"") +
-                             SaveKey + ".unreadable\"");
+        // Kept where a person can find it, under a key of its own.
+        const std::string aside = store.SetAside(SaveKey, text);
+        store.Save();
+        engine::Log::Warning("MissionsManager > LoadData > the stored missions could not all be read; the text was "
+                             "kept under \"" + aside + "\"");
     }
     if (!document || !document->is_object()) return std::nullopt;
     return data;

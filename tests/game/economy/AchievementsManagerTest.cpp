@@ -116,10 +116,13 @@ TEST_F(AchievementsManagerTest, LoadingKeepsTheProgressOfKnownIdsAndDropsTheRest
 }
 
 TEST_F(AchievementsManagerTest, AnUnreadableTextIsKeptAsideAndProgressStartsFromTheAuthoredValues) {
+    engine::LogCapture log;
     store().SetString(AchievementsManager::AchievementsProgressKey, "[1,2]");
     game.Step(2);
     EXPECT_EQ(Get("kill-300-enemy").currentValue, 0);
-    EXPECT_EQ(store().GetString("achievements_progress.unreadable"), "[1,2]");
+    const std::string aside = test::KeptAside(log, AchievementsManager::AchievementsProgressKey);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(store().GetString(aside), "[1,2]");
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/storage/SettingsStore.h"
@@ -23,6 +25,16 @@ inline std::vector<std::optional<game::LevelData>> TenLevels() {
     std::vector<std::optional<game::LevelData>> levels;
     for (int i = 0; i < 10; ++i) levels.push_back(SampleLevel(i, 1));
     return levels;
+}
+
+// The key a warning of `log` says the stored text of `key` was kept under
+// ("<key>.unread-..." in double quotes); empty when no warning says so.
+inline std::string KeptAside(const engine::LogCapture& log, std::string_view key) {
+    const std::string start = "\"" + std::string(key) + ".unread-";
+    for (const engine::LogEntry& e : log.Entries())
+        if (const size_t at = e.message.find(start); at != std::string::npos)
+            return e.message.substr(at + 1, e.message.find('"', at + 1) - at - 1);
+    return {};
 }
 
 inline constexpr std::chrono::system_clock::time_point kEconomyNow{std::chrono::seconds(1'800'000'000)};

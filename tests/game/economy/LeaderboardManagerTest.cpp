@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DateTimeText.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/SettingsStore.h"
@@ -110,6 +111,20 @@ TEST_F(LeaderboardTest, AnExpiredBoardIsMadeAgain) {
     ASSERT_EQ(board->Leaderboards.size(), 50u);
     EXPECT_EQ(board->GetPlayerRank(), 50);
     EXPECT_FALSE(board->Leaderboards_Needs_Refresh());
+}
+
+TEST_F(LeaderboardTest, ADamagedBoardIsKeptAsideAndANewOneMade) {
+    const std::string damaged = "{\"leaderboard\":7,\"LastRefreshTime\":";
+    engine::LogCapture log;
+    Launch(damaged, 500);
+    game.Step(60);
+    ASSERT_EQ(board->Leaderboards.size(), 50u);
+    std::string aside;
+    for (const engine::LogEntry& e : log.Entries())
+        if (const size_t at = e.message.find("'leaderboard_progress.unread-"); at != std::string::npos)
+            aside = e.message.substr(at + 1, e.message.find('\'', at + 1) - at - 1);
+    ASSERT_FALSE(aside.empty()) << "a warning names where the text was kept";
+    EXPECT_EQ(engine::SettingsStore(game.dataDir()).GetString(aside), damaged);
 }
 
 TEST_F(LeaderboardTest, ThePlayersEntryFollowsTheCoinsAndIsStoredAsItChanges) {

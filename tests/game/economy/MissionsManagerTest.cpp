@@ -210,21 +210,23 @@ TEST(MissionsStartUpTest, AStoredSetIsKeptUntilItsMomentAndRedrawnAfterIt) {
 }
 
 TEST_F(MissionsManagerTest, AnUnreadableRecordIsKeptAsideAndANewSetDrawn) {
+    engine::LogCapture log;
     store().SetString(MissionsManager::SaveKey, "{\"current_missions\":7}");
     game.Step(2);
     EXPECT_EQ(missions().CurrentMissions.size(), 5u);
-    EXPECT_EQ(store().GetString("MissionsData.unreadable"), "{\"current_missions\":7}");
+    EXPECT_EQ(store().GetString(test::KeptAside(log, MissionsManager::SaveKey)), "{\"current_missions\":7}");
 }
 
 TEST_F(MissionsManagerTest, ADamagedMissionCostsOnlyItself) {
     std::string text = StoredForm({Drawn(6, 1, 2, 40)}, engine::FormatDateTime(kNow + 5h));
     text.insert(text.find('[') + 1, "{\"ID\":\"six\"},");
+    engine::LogCapture log;
     store().SetString(MissionsManager::SaveKey, text);
     game.Step(2);
     ASSERT_EQ(missions().CurrentMissions.size(), 1u);
     EXPECT_EQ(missions().CurrentMissions[0].ID, 6);
     EXPECT_EQ(missions().refresh_Missions_Time, kNow + 5h);
-    EXPECT_EQ(store().GetString("MissionsData.unreadable"), text);
+    EXPECT_EQ(store().GetString(test::KeptAside(log, MissionsManager::SaveKey)), text);
 }
 
 TEST_F(MissionsManagerTest, TheTargetOfAKindIsThatOfItsLastDrawnMission) {
