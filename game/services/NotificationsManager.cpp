@@ -8,6 +8,7 @@
 #include "engine/services/NotificationService.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace game {
 
@@ -26,11 +27,10 @@ void NotificationsManager::InitializeNotificationChannel() {
 }
 
 void NotificationsManager::Load_Notifications() {
-    const std::string text = engine::SettingsStore::Instance().GetString(SaveKey, "{}");
-    if (auto stored = engine::FromJson<NotificationListWrapper>(text))
-        Notifications = std::move(stored->Notifications);
-    else
-        Notifications.clear();
+    // What reads is kept; damaged text is set aside where a person can find it.
+    NotificationListWrapper stored;
+    engine::LoadStoredRecord(SaveKey, stored);
+    Notifications = std::move(stored.Notifications);
 }
 
 void NotificationsManager::Save_Notifications() {

@@ -1,6 +1,6 @@
 // The notifications manager on the local notification service: its channel,
 // scheduling with the stored list of the game's ids, a repeated id, the
-// delays 0 and -1, cancelling, and a stored text that is no list.
+// delays 0 and -1, cancelling, and a stored text that is no list (kept aside).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,11 +105,13 @@ TEST_F(NotificationsManagerTest, CancellingRemovesTheRecordAndTheScheduledNotifi
     EXPECT_EQ(Stored(), "{\"Notifications\":[]}");
 }
 
-TEST_F(NotificationsManagerTest, AStoredTextThatIsNoListStartsEmpty) {
+TEST_F(NotificationsManagerTest, AStoredTextThatIsNoListStartsEmptyAndIsKeptAside) {
     for (const char* text : {"{\"Notifications\":5}", "not json", "[]"}) {
         engine::SettingsStore::Instance().SetString("notifications", text);
+        engine::LogCapture log;
         NotificationsManager& manager = Create();
         EXPECT_TRUE(manager.Notifications.empty()) << text;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'notifications.unread-"), 1) << text;
         engine::GameObject::Destroy(&manager.gameObject());
         Step();
     }
