@@ -1,6 +1,8 @@
 #include "content/audio/SoundBank.h"
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -268,23 +270,43 @@ void RegisterSounds() {
                 Add(kLobbyMusicClip, std::move(music), 0.2f);
         });
     }
-    Add("Alarm_Siren", Siren(), 0.7f);
-    Add("Door_Open", Door(true));
-    Add("Door_Close", Door(false));
-    Add("Vent_Open", Vent(true));
-    Add("Vent_Close", Vent(false));
-    Add("Coin_Collect", Collect(), 0.7f);
-    Add("Hostage_Unlock", Unlock(), 0.7f);
-    Add("Barrel_Explode", Explosion());
-    Add("Glass_Break_1", GlassBreak(21u), 0.8f);
-    Add("Glass_Break_2", GlassBreak(37u), 0.8f);
-    Add("Player_Win", WinJingle());
-    Add("Shot_Die", ShotBurst());
-    Add("Shot_Revive", ShotRevive(), 0.7f);
-    Add("Enemy_Shot_1", EnemyGunshot(1.f, 21u), 0.6f);
-    Add("Enemy_Shot_2", EnemyGunshot(0.85f, 22u), 0.6f);
-    Add("Enemy_Huh", EnemyHuh(), 0.7f);
-    Add("Enemy_Die", EnemyDie(), 0.8f);
+    // The effects are made on workers too: each is announced first, so a
+    // scene that asks for one before it is made waits only for that one.
+    // They are listed in the order the game scene asks for them.
+    using Effect = std::pair<const char*, std::function<void()>>;
+    static const std::vector<Effect> kEffects = {
+        {"Alarm_Siren", [] { Add("Alarm_Siren", Siren(), 0.7f); }},
+        {"Player_Win", [] { Add("Player_Win", WinJingle()); }},
+        {"Enemy_Die", [] { Add("Enemy_Die", EnemyDie(), 0.8f); }},
+        {"Shot_Revive", [] { Add("Shot_Revive", ShotRevive(), 0.7f); }},
+        {"Coin_Collect", [] { Add("Coin_Collect", Collect(), 0.7f); }},
+        {"Door_Open", [] { Add("Door_Open", Door(true)); }},
+        {"Door_Close", [] { Add("Door_Close", Door(false)); }},
+        {"Vent_Open", [] { Add("Vent_Open", Vent(true)); }},
+        {"Vent_Close", [] { Add("Vent_Close", Vent(false)); }},
+        {"Hostage_Unlock", [] { Add("Hostage_Unlock", Unlock(), 0.7f); }},
+        {"Barrel_Explode", [] { Add("Barrel_Explode", Explosion()); }},
+        {"Glass_Break_1", [] { Add("Glass_Break_1", GlassBreak(21u), 0.8f); }},
+        {"Glass_Break_2", [] { Add("Glass_Break_2", GlassBreak(37u), 0.8f); }},
+        {"Shot_Die", [] { Add("Shot_Die", ShotBurst()); }},
+        {"Enemy_Shot_1", [] { Add("Enemy_Shot_1", EnemyGunshot(1.f, 21u), 0.6f); }},
+        {"Enemy_Shot_2", [] { Add("Enemy_Shot_2", EnemyGunshot(0.85f, 22u), 0.6f); }},
+        {"Enemy_Huh", [] { Add("Enemy_Huh", EnemyHuh(), 0.7f); }},
+    };
+    for (const Effect& effect : kEffects) engine::AudioClips::Expect(effect.first);
+    MusicWorkers& workers = Workers();
+    std::lock_guard lock(workers.mutex);
+    constexpr size_t kEffectWorkers = 4;
+    for (size_t first = 0; first < kEffectWorkers; ++first) {
+        workers.threads.emplace_back([first](std::stop_token stop) {
+            for (size_t i = first; i < kEffects.size(); i += kEffectWorkers) {
+                if (stop.stop_requested())
+                    engine::AudioClips::Abandon(kEffects[i].first);
+                else
+                    kEffects[i].second();
+            }
+        });
+    }
 }
 
 void AwaitMusic() {

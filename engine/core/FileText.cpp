@@ -16,6 +16,10 @@ bool ReadFileText(const std::filesystem::path& path, std::size_t maxBytes, std::
     }
     // Read in pieces: the size a device reports says nothing about what it yields.
     text.clear();
+    // The reported size only saves the string's regrowths on a regular file.
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError && size <= maxBytes)
+        text.reserve(static_cast<std::size_t>(size) + 1);
     char buffer[64 * 1024];
     while (in && text.size() <= maxBytes) {
         in.read(buffer, static_cast<std::streamsize>(sizeof buffer));

@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -128,15 +129,30 @@ bool Font::Impl::Load(const std::string& path) {
     return true;
 }
 
-Font& Font::Default() {
-    static Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    return font;
+namespace {
+
+// The interface uses both faces from its first screen, so the first use of
+// either rasterises the two side by side, the bold one on a worker.
+struct BuiltInFonts {
+    std::unique_ptr<Font> regular, bold;
+
+    BuiltInFonts() {
+        std::thread worker([this] { bold = std::make_unique<Font>("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"); });
+        regular = std::make_unique<Font>("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        worker.join();
+    }
+};
+
+BuiltInFonts& builtInFonts() {
+    static BuiltInFonts fonts;
+    return fonts;
 }
 
-Font& Font::Bold() {
-    static Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
+}  // namespace
+
+Font& Font::Default() { return *builtInFonts().regular; }
+
+Font& Font::Bold() { return *builtInFonts().bold; }
 
 Font::Font(const std::string& ttfPath) : impl_(std::make_unique<Impl>()) {
     impl_->loaded = impl_->Load(ttfPath);

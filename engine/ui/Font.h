@@ -32,7 +32,7 @@ public:
         bool visible = false;  // false for spaces
     };
 
-    // DejaVu Sans and DejaVu Sans Bold, loaded on first use.
+    // DejaVu Sans and DejaVu Sans Bold, both loaded on the first use of either.
     static Font& Default();
     static Font& Bold();
 

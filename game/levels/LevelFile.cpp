@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -47,25 +48,7 @@ public:
         if (pos_ >= text_.size()) return false;
         char c = text_[pos_];
         if (c == '"') return SkipString();
-        if (c == '{' || c == '[') {
-            int depth = 0;
-            while (pos_ < text_.size()) {
-                char d = text_[pos_];
-                if (d == '"') {
-                    if (!SkipString()) return false;
-                    continue;
-                }
-                if (d == '{' || d == '[') ++depth;
-                if (d == '}' || d == ']') {
-                    if (--depth == 0) {
-                        ++pos_;
-                        return true;
-                    }
-                }
-                ++pos_;
-            }
-            return false;
-        }
+        if (c == '{' || c == '[') return SkipContainer();
         size_t begin = pos_;
         while (pos_ < text_.size() && std::string_view(",]} \n\r\t").find(text_[pos_]) == std::string_view::npos) ++pos_;
         return pos_ > begin;
@@ -77,11 +60,43 @@ public:
     }
 
 private:
+    // The bytes that can open or close a container or a string, or escape in one.
+    static constexpr std::array<bool, 256> kMarks = [] {
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'"', '\\', '{', '}', '[', ']'}) marks[c] = true;
+        return marks;
+    }();
+    static bool IsMark(char c) { return kMarks[static_cast<unsigned char>(c)]; }
+
+    // The index is made at start-up over the whole file, so the bytes between
+    // marks are passed over without looking at what they are.
+    bool SkipContainer() {
+        int depth = 0;
+        const size_t size = text_.size();
+        while (pos_ < size) {
+            const char d = text_[pos_];
+            if (d == '"') {
+                if (!SkipString()) return false;
+                continue;
+            }
+            if (d == '{' || d == '[') ++depth;
+            if ((d == '}' || d == ']') && --depth == 0) {
+                ++pos_;
+                return true;
+            }
+            ++pos_;
+            while (pos_ < size && !IsMark(text_[pos_])) ++pos_;
+        }
+        return false;
+    }
     bool SkipString() {
         if (pos_ >= text_.size() || text_[pos_] != '"') return false;
         ++pos_;
-        while (pos_ < text_.size()) {
-            char c = text_[pos_++];
+        const size_t size = text_.size();
+        while (pos_ < size) {
+            while (pos_ < size && !IsMark(text_[pos_])) ++pos_;
+            if (pos_ >= size) break;
+            const char c = text_[pos_++];
             if (c == '\\')
                 ++pos_;
             else if (c == '"')
