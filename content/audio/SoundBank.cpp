@@ -141,6 +141,7 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
             Synth::MixInto(out, pad, barStart);
         }
         for (int b = 0; b < 4; ++b) {
+            if (stop.stop_requested()) return {};
             const float t = barStart + static_cast<float>(b) * beat;
             Samples bass = Synth::Tone(Waveform::Saw, Synth::NoteFrequency(chordRoot - 12), beat * 0.9f,
                                        {0.005f, 0.15f, 0.5f, 0.05f}, 0.3f);
@@ -182,6 +183,7 @@ Samples LobbyMusic(const std::stop_token& stop) {
         const int third = minor ? 3 : 4;
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, third, 7}) {
+            if (stop.stop_requested()) return {};
             Samples pad = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.6f, 0.5f, 0.7f, 0.8f}, 0.2f);
             Synth::MixInto(out, pad, barStart);

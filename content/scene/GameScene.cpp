@@ -24,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/economy/AchievementsManager.h"
@@ -147,6 +148,8 @@ game::StageFraming& BuildCameraRig() {
 void RegisterGameScene(const GameSceneSettings& settings) {
     static bool contentReady = false;
     if (!contentReady) {
+        // The interface's first screen needs both faces; they are made meanwhile.
+        engine::Font::StartLoadingBuiltIns();
         RegisterTemplates();
         RegisterSounds();
         ui::RegisterLeaderboardRow();

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <iterator>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -131,16 +131,16 @@ bool Font::Impl::Load(const std::string& path) {
 
 namespace {
 
-// The interface uses both faces from its first screen, so the first use of
-// either rasterises the two side by side, the bold one on a worker.
-struct BuiltInFonts {
-    std::unique_ptr<Font> regular, bold;
+std::shared_future<std::unique_ptr<Font>> LoadOnWorker(const char* path) {
+    return std::async(std::launch::async, [path] { return std::make_unique<Font>(path); }).share();
+}
 
-    BuiltInFonts() {
-        std::thread worker([this] { bold = std::make_unique<Font>("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"); });
-        regular = std::make_unique<Font>("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-        worker.join();
-    }
+// The two faces are rasterised side by side on workers from the first call;
+// whoever asks for a face waits only until that one is ready. The holder's
+// futures outlive the work, so the program never ends in the middle of it.
+struct BuiltInFonts {
+    std::shared_future<std::unique_ptr<Font>> regular = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    std::shared_future<std::unique_ptr<Font>> bold = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 };
 
 BuiltInFonts& builtInFonts() {
@@ -150,9 +150,11 @@ BuiltInFonts& builtInFonts() {
 
 }  // namespace
 
-Font& Font::Default() { return *builtInFonts().regular; }
+void Font::StartLoadingBuiltIns() { builtInFonts(); }
 
-Font& Font::Bold() { return *builtInFonts().bold; }
+Font& Font::Default() { return *builtInFonts().regular.get(); }
+
+Font& Font::Bold() { return *builtInFonts().bold.get(); }
 
 Font::Font(const std::string& ttfPath) : impl_(std::make_unique<Impl>()) {
     impl_->loaded = impl_->Load(ttfPath);
