@@ -36,6 +36,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
 #include "game/player/AimGuide.h"
@@ -146,6 +147,8 @@ game::StageFraming& BuildCameraRig() {
 }  // namespace
 
 void RegisterGameScene(const GameSceneSettings& settings) {
+    // Read and indexed while the content is registered and the first screens are built.
+    game::LevelFile::StartReading(settings.levelFile);
     static bool contentReady = false;
     if (!contentReady) {
         // The interface's first screen needs both faces; they are made meanwhile.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -229,7 +231,54 @@ std::string FindUnplayable(const LevelData& level) {
 
 }  // namespace
 
+namespace {
+
+// The file read on a worker by StartReading, waiting for the Open that takes it.
+struct EarlyRead {
+    LevelFile file;
+    bool opened = false;
+    std::string error;
+};
+
+struct EarlyReads {
+    std::mutex mutex;
+    std::filesystem::path path;
+    std::future<EarlyRead> result;
+};
+
+EarlyReads& earlyReads() {
+    static EarlyReads reads;
+    return reads;
+}
+
+}  // namespace
+
+void LevelFile::StartReading(const std::filesystem::path& path) {
+    EarlyReads& reads = earlyReads();
+    std::lock_guard lock(reads.mutex);
+    reads.path = path;
+    reads.result = std::async(std::launch::async, [path] {
+        EarlyRead read;
+        read.opened = read.file.ReadAndIndex(path, read.error);
+        return read;
+    });
+}
+
 bool LevelFile::Open(const std::filesystem::path& path, std::string& error) {
+    std::future<EarlyRead> early;
+    {
+        EarlyReads& reads = earlyReads();
+        std::lock_guard lock(reads.mutex);
+        if (reads.result.valid() && reads.path == path) early = std::move(reads.result);
+    }
+    if (!early.valid()) return ReadAndIndex(path, error);
+    EarlyRead read = early.get();
+    *this = std::move(read.file);
+    error = std::move(read.error);
+    return read.opened;
+}
+
+bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& error) {
     std::string text;
     if (!engine::ReadFileText(path, kMaxFileBytes, text, error)) {
         error = "level file: " + error;
