@@ -136,6 +136,7 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, 3, 7}) {
+            if (stop.stop_requested()) return {};
             Samples pad = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.08f, 0.3f, 0.6f, 0.3f}, 0.18f);
             Synth::MixInto(out, pad, barStart);
