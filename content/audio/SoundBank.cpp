@@ -1,8 +1,7 @@
 #include "content/audio/SoundBank.h"
 
 #include <array>
-#include <functional>
-#include <utility>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -276,37 +275,42 @@ void RegisterSounds() {
     // The effects are made on workers too: each is announced first, so a
     // scene that asks for one before it is made waits only for that one.
     // They are listed in the order the game scene asks for them.
-    using Effect = std::pair<const char*, std::function<void()>>;
-    static const std::vector<Effect> kEffects = {
-        {"Alarm_Siren", [] { Add("Alarm_Siren", Siren(), 0.7f); }},
-        {"Player_Win", [] { Add("Player_Win", WinJingle()); }},
-        {"Enemy_Die", [] { Add("Enemy_Die", EnemyDie(), 0.8f); }},
-        {"Shot_Revive", [] { Add("Shot_Revive", ShotRevive(), 0.7f); }},
-        {"Coin_Collect", [] { Add("Coin_Collect", Collect(), 0.7f); }},
-        {"Door_Open", [] { Add("Door_Open", Door(true)); }},
-        {"Door_Close", [] { Add("Door_Close", Door(false)); }},
-        {"Vent_Open", [] { Add("Vent_Open", Vent(true)); }},
-        {"Vent_Close", [] { Add("Vent_Close", Vent(false)); }},
-        {"Hostage_Unlock", [] { Add("Hostage_Unlock", Unlock(), 0.7f); }},
-        {"Barrel_Explode", [] { Add("Barrel_Explode", Explosion()); }},
-        {"Glass_Break_1", [] { Add("Glass_Break_1", GlassBreak(21u), 0.8f); }},
-        {"Glass_Break_2", [] { Add("Glass_Break_2", GlassBreak(37u), 0.8f); }},
-        {"Shot_Die", [] { Add("Shot_Die", ShotBurst()); }},
-        {"Enemy_Shot_1", [] { Add("Enemy_Shot_1", EnemyGunshot(1.f, 21u), 0.6f); }},
-        {"Enemy_Shot_2", [] { Add("Enemy_Shot_2", EnemyGunshot(0.85f, 22u), 0.6f); }},
-        {"Enemy_Huh", [] { Add("Enemy_Huh", EnemyHuh(), 0.7f); }},
+    struct Effect {
+        const char* name;
+        Samples (*make)();
+        float peak;
     };
-    for (const Effect& effect : kEffects) engine::AudioClips::Expect(effect.first);
+    static const Effect kEffects[] = {
+        {"Alarm_Siren", [] { return Siren(); }, 0.7f},
+        {"Player_Win", [] { return WinJingle(); }, 0.9f},
+        {"Enemy_Die", [] { return EnemyDie(); }, 0.8f},
+        {"Shot_Revive", [] { return ShotRevive(); }, 0.7f},
+        {"Coin_Collect", [] { return Collect(); }, 0.7f},
+        {"Door_Open", [] { return Door(true); }, 0.9f},
+        {"Door_Close", [] { return Door(false); }, 0.9f},
+        {"Vent_Open", [] { return Vent(true); }, 0.9f},
+        {"Vent_Close", [] { return Vent(false); }, 0.9f},
+        {"Hostage_Unlock", [] { return Unlock(); }, 0.7f},
+        {"Barrel_Explode", [] { return Explosion(); }, 0.9f},
+        {"Glass_Break_1", [] { return GlassBreak(21u); }, 0.8f},
+        {"Glass_Break_2", [] { return GlassBreak(37u); }, 0.8f},
+        {"Shot_Die", [] { return ShotBurst(); }, 0.9f},
+        {"Enemy_Shot_1", [] { return EnemyGunshot(1.f, 21u); }, 0.6f},
+        {"Enemy_Shot_2", [] { return EnemyGunshot(0.85f, 22u); }, 0.6f},
+        {"Enemy_Huh", [] { return EnemyHuh(); }, 0.7f},
+    };
+    for (const Effect& effect : kEffects) engine::AudioClips::Expect(effect.name);
     MusicWorkers& workers = Workers();
     std::lock_guard lock(workers.mutex);
     constexpr size_t kEffectWorkers = 4;
     for (size_t first = 0; first < kEffectWorkers; ++first) {
         workers.threads.emplace_back([first](std::stop_token stop) {
-            for (size_t i = first; i < kEffects.size(); i += kEffectWorkers) {
+            for (size_t i = first; i < std::size(kEffects); i += kEffectWorkers) {
+                const Effect& effect = kEffects[i];
                 if (stop.stop_requested())
-                    engine::AudioClips::Abandon(kEffects[i].first);
+                    engine::AudioClips::Abandon(effect.name);
                 else
-                    kEffects[i].second();
+                    Add(effect.name, effect.make(), effect.peak);
             }
         });
     }
