@@ -1,45 +1,62 @@
-// The cost of starting the game headless: composing the scene's systems,
-// registering the content, indexing the shipped level file, building the
-// player's level and running the first lobby frame. A fresh scene each time.
+// The cost of starting the game: the whole process, from exec of the real
+// `shadowshot --headless` to its first lobby frame and its exit (`--frames 1`),
+// in a fresh data folder each time, so nothing one start did is reused by the next.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "content/scene/EngineSystems.h"
-#include "content/scene/GameScene.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/core/TimerService.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/storage/SettingsStore.h"
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef SHADOWSHOT_PROGRAM
+#error "the build gives the path of the shadowshot program"
+#endif
 
 namespace {
 
-void BM_StartToFirstLobbyFrame(benchmark::State& state) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    engine::TimerService::UseFrameClock(true);
-    const auto dir = std::filesystem::temp_directory_path() / "shadowshot-bench-start";
-    std::filesystem::create_directories(dir);
-    engine::SettingsStore::Open(dir);
-    const int level = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        engine::Time::Reset();
-        auto scene = std::make_unique<engine::Scene>();
-        scene->MakeActive();
-        content::AddEngineSystems(*scene, std::make_unique<engine::NullAudioBackend>(),
-                                  std::make_unique<engine::NullRenderBackend>());
-        content::RegisterGameScene({SHADOWSHOT_LEVEL_FILE, level});
-        scene->loader().LoadNow(content::kGameSceneName);
-        scene->Frame(1.f / 60.f);
-        state.PauseTiming();
-        scene.reset();
-        state.ResumeTiming();
+// Runs the program to its end with its output thrown away; its exit status.
+int RunToEnd(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
     }
-    std::filesystem::remove_all(dir);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_StartToFirstLobbyFrame(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / ("shadowshot-bench-start-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = root / std::to_string(run++);
+        std::filesystem::create_directories(dir);
+        state.ResumeTiming();
+        const int status = RunToEnd({SHADOWSHOT_PROGRAM, "--headless", "--frames", "1", "--play-level",
+                                     std::to_string(state.range(0)), "--data-dir", dir.string()});
+        if (status != 0) {
+            state.SkipWithError(("shadowshot exited with status " + std::to_string(status)).c_str());
+            break;
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartToFirstLobbyFrame)->Arg(1)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstLobbyFrame)->Arg(1)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 #include "content/audio/SoundBank.h"
 
 #include <array>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -134,11 +135,13 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, 3, 7}) {
+            if (stop.stop_requested()) return {};
             Samples pad = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.08f, 0.3f, 0.6f, 0.3f}, 0.18f);
             Synth::MixInto(out, pad, barStart);
         }
         for (int b = 0; b < 4; ++b) {
+            if (stop.stop_requested()) return {};
             const float t = barStart + static_cast<float>(b) * beat;
             Samples bass = Synth::Tone(Waveform::Saw, Synth::NoteFrequency(chordRoot - 12), beat * 0.9f,
                                        {0.005f, 0.15f, 0.5f, 0.05f}, 0.3f);
@@ -180,6 +183,7 @@ Samples LobbyMusic(const std::stop_token& stop) {
         const int third = minor ? 3 : 4;
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, third, 7}) {
+            if (stop.stop_requested()) return {};
             Samples pad = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.6f, 0.5f, 0.7f, 0.8f}, 0.2f);
             Synth::MixInto(out, pad, barStart);
@@ -268,23 +272,48 @@ void RegisterSounds() {
                 Add(kLobbyMusicClip, std::move(music), 0.2f);
         });
     }
-    Add("Alarm_Siren", Siren(), 0.7f);
-    Add("Door_Open", Door(true));
-    Add("Door_Close", Door(false));
-    Add("Vent_Open", Vent(true));
-    Add("Vent_Close", Vent(false));
-    Add("Coin_Collect", Collect(), 0.7f);
-    Add("Hostage_Unlock", Unlock(), 0.7f);
-    Add("Barrel_Explode", Explosion());
-    Add("Glass_Break_1", GlassBreak(21u), 0.8f);
-    Add("Glass_Break_2", GlassBreak(37u), 0.8f);
-    Add("Player_Win", WinJingle());
-    Add("Shot_Die", ShotBurst());
-    Add("Shot_Revive", ShotRevive(), 0.7f);
-    Add("Enemy_Shot_1", EnemyGunshot(1.f, 21u), 0.6f);
-    Add("Enemy_Shot_2", EnemyGunshot(0.85f, 22u), 0.6f);
-    Add("Enemy_Huh", EnemyHuh(), 0.7f);
-    Add("Enemy_Die", EnemyDie(), 0.8f);
+    // The effects are made on workers too: each is announced first, so a
+    // scene that asks for one before it is made waits only for that one.
+    // They are listed in the order the game scene asks for them.
+    struct Effect {
+        const char* name;
+        Samples (*make)();
+        float peak;
+    };
+    static const Effect kEffects[] = {
+        {"Alarm_Siren", [] { return Siren(); }, 0.7f},
+        {"Player_Win", [] { return WinJingle(); }, 0.9f},
+        {"Enemy_Die", [] { return EnemyDie(); }, 0.8f},
+        {"Shot_Revive", [] { return ShotRevive(); }, 0.7f},
+        {"Coin_Collect", [] { return Collect(); }, 0.7f},
+        {"Door_Open", [] { return Door(true); }, 0.9f},
+        {"Door_Close", [] { return Door(false); }, 0.9f},
+        {"Vent_Open", [] { return Vent(true); }, 0.9f},
+        {"Vent_Close", [] { return Vent(false); }, 0.9f},
+        {"Hostage_Unlock", [] { return Unlock(); }, 0.7f},
+        {"Barrel_Explode", [] { return Explosion(); }, 0.9f},
+        {"Glass_Break_1", [] { return GlassBreak(21u); }, 0.8f},
+        {"Glass_Break_2", [] { return GlassBreak(37u); }, 0.8f},
+        {"Shot_Die", [] { return ShotBurst(); }, 0.9f},
+        {"Enemy_Shot_1", [] { return EnemyGunshot(1.f, 21u); }, 0.6f},
+        {"Enemy_Shot_2", [] { return EnemyGunshot(0.85f, 22u); }, 0.6f},
+        {"Enemy_Huh", [] { return EnemyHuh(); }, 0.7f},
+    };
+    for (const Effect& effect : kEffects) engine::AudioClips::Expect(effect.name);
+    MusicWorkers& workers = Workers();
+    std::lock_guard lock(workers.mutex);
+    constexpr size_t kEffectWorkers = 4;
+    for (size_t first = 0; first < kEffectWorkers; ++first) {
+        workers.threads.emplace_back([first](std::stop_token stop) {
+            for (size_t i = first; i < std::size(kEffects); i += kEffectWorkers) {
+                const Effect& effect = kEffects[i];
+                if (stop.stop_requested())
+                    engine::AudioClips::Abandon(effect.name);
+                else
+                    Add(effect.name, effect.make(), effect.peak);
+            }
+        });
+    }
 }
 
 void AwaitMusic() {

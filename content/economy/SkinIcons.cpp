@@ -88,10 +88,11 @@ const std::vector<std::string>& SkinIconNames(const std::vector<std::pair<std::s
         const int rows = (static_cast<int>(looks.size()) + kColumns - 1) / kColumns;
         atlas.name = "skin_icons";
         atlas.Resize(kColumns * kCell, rows * kCell);
+        P::PaintCells(atlas, static_cast<int>(looks.size()), kColumns, kCell, [&](P& painter, int i) {
+            Paint(painter, looks[static_cast<size_t>(i)].second, static_cast<size_t>(i));
+        });
         for (size_t i = 0; i < looks.size(); ++i) {
             const glm::ivec2 cell(static_cast<int>(i % kColumns) * kCell, static_cast<int>(i / kColumns) * kCell);
-            P painter(atlas, cell, kCell);
-            Paint(painter, looks[i].second, i);
             engine::Sprite sprite;
             sprite.name = "skin_" + looks[i].first;
             sprite.texture = &atlas;

@@ -27,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/economy/AchievementsManager.h"
@@ -38,6 +39,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainThreadManager.h"
 #include "game/flow/SceneManager.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/ObjectsManager.h"
 #include "game/player/AimGuide.h"
@@ -177,8 +179,12 @@ game::StageFraming& BuildCameraRig() {
 }  // namespace
 
 void RegisterGameScene(const GameSceneSettings& settings) {
+    // Read and indexed while the content is registered and the first screens are built.
+    game::LevelFile::StartReading(settings.levelFile);
     static bool contentReady = false;
     if (!contentReady) {
+        // The interface's first screen needs both faces; they are made meanwhile.
+        engine::Font::StartLoadingBuiltIns();
         RegisterTemplates();
         RegisterSounds();
         ui::RegisterLeaderboardRow();

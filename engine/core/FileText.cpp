@@ -16,6 +16,13 @@ bool ReadFileText(const std::filesystem::path& path, std::size_t maxBytes, std::
     }
     // Read in pieces: the size a device reports says nothing about what it yields.
     text.clear();
+    // A regular file is read at once at its reported size, then to its end in pieces.
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError && size > 0 && size <= maxBytes) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
     char buffer[64 * 1024];
     while (in && text.size() <= maxBytes) {
         in.read(buffer, static_cast<std::streamsize>(sizeof buffer));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <unordered_map>
 
@@ -128,15 +129,32 @@ bool Font::Impl::Load(const std::string& path) {
     return true;
 }
 
-Font& Font::Default() {
-    static Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    return font;
+namespace {
+
+std::shared_future<std::unique_ptr<Font>> LoadOnWorker(const char* path) {
+    return std::async(std::launch::async, [path] { return std::make_unique<Font>(path); }).share();
 }
 
-Font& Font::Bold() {
-    static Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
+// The two faces are rasterised side by side on workers from the first call;
+// whoever asks for a face waits only until that one is ready. The holder's
+// futures outlive the work, so the program never ends in the middle of it.
+struct BuiltInFonts {
+    std::shared_future<std::unique_ptr<Font>> regular = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    std::shared_future<std::unique_ptr<Font>> bold = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+};
+
+BuiltInFonts& builtInFonts() {
+    static BuiltInFonts fonts;
+    return fonts;
 }
+
+}  // namespace
+
+void Font::StartLoadingBuiltIns() { builtInFonts(); }
+
+Font& Font::Default() { return *builtInFonts().regular.get(); }
+
+Font& Font::Bold() { return *builtInFonts().bold.get(); }
 
 Font::Font(const std::string& ttfPath) : impl_(std::make_unique<Impl>()) {
     impl_->loaded = impl_->Load(ttfPath);

@@ -32,9 +32,12 @@ public:
         bool visible = false;  // false for spaces
     };
 
-    // DejaVu Sans and DejaVu Sans Bold, loaded on first use.
+    // DejaVu Sans and DejaVu Sans Bold, both loaded on workers from the first
+    // use of either (or StartLoadingBuiltIns); a use waits until its face is ready.
     static Font& Default();
     static Font& Bold();
+    // Starts loading both faces on workers, so that start-up can go on meanwhile.
+    static void StartLoadingBuiltIns();
 
     explicit Font(const std::string& ttfPath);
     ~Font();

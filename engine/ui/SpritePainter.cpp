@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/render/Texture.h"
 
@@ -9,6 +10,21 @@ namespace engine {
 
 SpritePainter::SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellSize)
     : texture_(texture), origin_(cellTopLeft), size_(cellSize) {}
+
+void SpritePainter::PaintCells(Texture& texture, int count, int columns, int cellSize,
+                               const std::function<void(SpritePainter&, int)>& paint) {
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    auto share = [&](int first) {
+        for (int i = first; i < count; i += workers) {
+            SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
+            paint(painter, i);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int first = 1; first < workers && first < count; ++first) threads.emplace_back(share, first);
+    share(0);
+    for (std::thread& thread : threads) thread.join();
+}
 
 void SpritePainter::Fill(const Shape& shape, glm::vec4 color) {
     for (int y = 0; y < size_; ++y) {

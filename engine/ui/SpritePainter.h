@@ -16,6 +16,12 @@ public:
     using Shape = std::function<float(glm::vec2)>;
 
     SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellSize);
+    // Paints cells 0..count-1 of a grid of `columns` square cells of
+    // `cellSize` pixels (cell i at column i % columns, row i / columns),
+    // spread over a few worker threads. Each call of `paint` must write only
+    // through the painter it is given, which covers cell `index`.
+    static void PaintCells(Texture& texture, int count, int columns, int cellSize,
+                           const std::function<void(SpritePainter& painter, int index)>& paint);
     void Fill(const Shape& shape, glm::vec4 color);
 
     // --- distance functions

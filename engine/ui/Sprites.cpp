@@ -232,10 +232,9 @@ struct Registry {
         constexpr int rows = (count + kColumns - 1) / kColumns;
         atlas.name = "sprites";
         atlas.Resize(kColumns * kCell, rows * kCell);
+        SpritePainter::PaintCells(atlas, count, kColumns, kCell, [](SpritePainter& painter, int i) { kBuiltIns[i].paint(painter); });
         for (int i = 0; i < count; ++i) {
             const glm::ivec2 cell((i % kColumns) * kCell, (i / kColumns) * kCell);
-            SpritePainter painter(atlas, cell, kCell);
-            kBuiltIns[i].paint(painter);
             Sprite s;
             s.name = kBuiltIns[i].name;
             s.texture = &atlas;

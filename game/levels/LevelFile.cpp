@@ -2,7 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <future>
+#include <mutex>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -47,25 +55,7 @@ public:
         if (pos_ >= text_.size()) return false;
         char c = text_[pos_];
         if (c == '"') return SkipString();
-        if (c == '{' || c == '[') {
-            int depth = 0;
-            while (pos_ < text_.size()) {
-                char d = text_[pos_];
-                if (d == '"') {
-                    if (!SkipString()) return false;
-                    continue;
-                }
-                if (d == '{' || d == '[') ++depth;
-                if (d == '}' || d == ']') {
-                    if (--depth == 0) {
-                        ++pos_;
-                        return true;
-                    }
-                }
-                ++pos_;
-            }
-            return false;
-        }
+        if (c == '{' || c == '[') return SkipContainer();
         size_t begin = pos_;
         while (pos_ < text_.size() && std::string_view(",]} \n\r\t").find(text_[pos_]) == std::string_view::npos) ++pos_;
         return pos_ > begin;
@@ -77,11 +67,92 @@ public:
     }
 
 private:
+    // The bytes that can open or close a container or a string, or escape in one.
+    static constexpr std::array<bool, 256> kMarks = [] {
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'"', '\\', '{', '}', '[', ']'}) marks[c] = true;
+        return marks;
+    }();
+    static bool IsMark(char c) { return kMarks[static_cast<unsigned char>(c)]; }
+
+    // Moves pos_ to the next mark, or to the end; sixteen bytes at a time where the processor can.
+    void SkipToMark() {
+        const size_t size = text_.size();
+#if defined(__SSE2__)
+        const char* data = text_.data();
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+        // '{' | 0x20 == '{' and '[' | 0x20 == '{'; likewise for the closing pair.
+        const __m128i fold = _mm_set1_epi8(0x20), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+        while (pos_ + 16 <= size) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos_));
+            const __m128i folded = _mm_or_si128(bytes, fold);
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
+            const int mask = _mm_movemask_epi8(hits);
+            if (mask != 0) {
+                pos_ += static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+                return;
+            }
+            pos_ += 16;
+        }
+#endif
+        while (pos_ < size && !IsMark(text_[pos_])) ++pos_;
+    }
+
+    // The index is made at start-up over the whole file: runs of sixteen bytes
+    // with no string in them that cannot close the container are passed over
+    // by counting their brackets; the rest goes byte by byte, mark to mark.
+    bool SkipContainer() {
+        int depth = 0;
+        const size_t size = text_.size();
+        while (pos_ < size) {
+            if (depth > 0) SkipBlocksInside(depth);
+            for (const size_t stop = std::min(size, pos_ + 16); pos_ < stop;) {
+                const char d = text_[pos_];
+                if (d == '"') {
+                    if (!SkipString()) return false;
+                    continue;
+                }
+                if (d == '{' || d == '[') ++depth;
+                if ((d == '}' || d == ']') && --depth == 0) {
+                    ++pos_;
+                    return true;
+                }
+                ++pos_;
+            }
+        }
+        return false;
+    }
+    // Passes whole blocks of sixteen bytes that hold no quote or backslash and
+    // too few closing brackets to bring `depth` to zero, keeping `depth`.
+    void SkipBlocksInside(int& depth) {
+#if defined(__SSE2__)
+        const char* data = text_.data();
+        const size_t size = text_.size();
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+        // '[' | 0x20 is '{' and ']' | 0x20 is '}'; no other byte folds onto them.
+        const __m128i fold = _mm_set1_epi8(0x20), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+        while (pos_ + 16 <= size) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos_));
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))) != 0) return;
+            const __m128i folded = _mm_or_si128(bytes, fold);
+            const int closes = __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, close))));
+            if (closes >= depth) return;
+            depth += __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, open)))) - closes;
+            pos_ += 16;
+        }
+#else
+        (void)depth;
+#endif
+    }
     bool SkipString() {
         if (pos_ >= text_.size() || text_[pos_] != '"') return false;
         ++pos_;
-        while (pos_ < text_.size()) {
-            char c = text_[pos_++];
+        const size_t size = text_.size();
+        while (pos_ < size) {
+            SkipToMark();
+            if (pos_ >= size) break;
+            const char c = text_[pos_++];
             if (c == '\\')
                 ++pos_;
             else if (c == '"')
@@ -160,7 +231,54 @@ std::string FindUnplayable(const LevelData& level) {
 
 }  // namespace
 
+namespace {
+
+// The file read on a worker by StartReading, waiting for the Open that takes it.
+struct EarlyRead {
+    LevelFile file;
+    bool opened = false;
+    std::string error;
+};
+
+struct EarlyReads {
+    std::mutex mutex;
+    std::filesystem::path path;
+    std::future<EarlyRead> result;
+};
+
+EarlyReads& earlyReads() {
+    static EarlyReads reads;
+    return reads;
+}
+
+}  // namespace
+
+void LevelFile::StartReading(const std::filesystem::path& path) {
+    EarlyReads& reads = earlyReads();
+    std::lock_guard lock(reads.mutex);
+    reads.path = path;
+    reads.result = std::async(std::launch::async, [path] {
+        EarlyRead read;
+        read.opened = read.file.ReadAndIndex(path, read.error);
+        return read;
+    });
+}
+
 bool LevelFile::Open(const std::filesystem::path& path, std::string& error) {
+    std::future<EarlyRead> early;
+    {
+        EarlyReads& reads = earlyReads();
+        std::lock_guard lock(reads.mutex);
+        if (reads.result.valid() && reads.path == path) early = std::move(reads.result);
+    }
+    if (!early.valid()) return ReadAndIndex(path, error);
+    EarlyRead read = early.get();
+    *this = std::move(read.file);
+    error = std::move(read.error);
+    return read.opened;
+}
+
+bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& error) {
     std::string text;
     if (!engine::ReadFileText(path, kMaxFileBytes, text, error)) {
         error = "level file: " + error;

@@ -25,6 +25,10 @@ public:
     // `error` that starts with the file's path. Text after the file's object
     // is refused.
     bool Open(const std::filesystem::path& path, std::string& error);
+    // Starts reading and indexing `path` on a worker, so that start-up can go
+    // on meanwhile; the next Open of the same path waits for that work and
+    // takes its result instead of reading the file again. Thread-safe.
+    static void StartReading(const std::filesystem::path& path);
     bool OpenText(std::string text, std::string& error);
 
     int count() const { return static_cast<int>(entries_.size()); }
@@ -40,6 +44,8 @@ public:
     static std::string Write(const std::vector<std::optional<LevelData>>& levels);
 
 private:
+    bool ReadAndIndex(const std::filesystem::path& path, std::string& error);
+
     std::string name_;  // the path, for messages
     std::string text_;
     std::vector<std::pair<size_t, size_t>> entries_;  // [begin, end) of each entry in text_

@@ -150,3 +150,56 @@ TEST(LevelFileTest, FilesWithTrailingTextOrWithoutEndAreRefused) {
     EXPECT_FALSE(file.Open("/dev/zero", error));
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
+
+TEST(LevelFileTest, EntriesEndWhereTheirBracketsCloseWhateverTheirStringsAndNumberRunsHold) {
+    const std::string level = LevelFile::Write({SampleLevel()});
+    const std::string record = level.substr(level.find('{', 1), level.rfind(']') - level.find('{', 1));
+    std::string deep = "[";
+    for (int i = 0; i < 40; ++i) deep += "[[1.0,2.0,3.0],[4.0,5.0,6.0]],";
+    deep += "[]]";
+    // Brackets and escaped quotes inside strings, at every offset within a run of sixteen bytes.
+    std::string strings = "{\"a\":[";
+    for (int i = 0; i < 20; ++i) strings += "\"" + std::string(static_cast<size_t>(i), 'x') + "]}\\\"[{\\\\\",";
+    strings += "\"end\"]}";
+    const std::string text = "{\"format\":1,\"levels\":[" + deep + ",\n" + strings + ",null," + record + "]}";
+
+    LevelFile file;
+    std::string error;
+    ASSERT_TRUE(file.OpenText(text, error)) << error;
+    ASSERT_EQ(file.count(), 4);
+    EXPECT_TRUE(file.IsNull(2));
+    auto loaded = file.Load(3, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(engine::ToJson(*loaded), engine::ToJson(SampleLevel()));
+
+    for (const std::string& cut : {deep.substr(0, deep.size() - 1), strings.substr(0, strings.size() - 8)}) {
+        EXPECT_FALSE(file.OpenText("{\"format\":1,\"levels\":[" + cut, error));
+        EXPECT_NE(error.find("malformed"), std::string::npos) << error;
+    }
+}
+
+TEST(LevelFileTest, AFileReadEarlyIsTakenByTheOpenOfItsPathOnly) {
+    const auto dir = std::filesystem::temp_directory_path() / "shadowshot-levelfile-early";
+    std::filesystem::create_directories(dir);
+    const auto levels = dir / "levels.json", other = dir / "other.json";
+    std::ofstream(levels) << LevelFile::Write({std::nullopt, SampleLevel()});
+    std::ofstream(other) << "{\"format\":7,\"levels\":[]}";
+
+    LevelFile::StartReading(levels);
+    LevelFile file;
+    std::string error;
+    // Another path is read as it is, not answered from the early read.
+    EXPECT_FALSE(file.Open(other, error));
+    EXPECT_NE(error.find("unsupported format 7"), std::string::npos) << error;
+    ASSERT_TRUE(file.Open(levels, error)) << error;
+    ASSERT_EQ(file.count(), 2);
+    EXPECT_TRUE(file.IsNull(0));
+    auto loaded = file.Load(1, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(engine::ToJson(*loaded), engine::ToJson(SampleLevel()));
+    // A broken file read early fails its Open with the same message as one read then.
+    LevelFile::StartReading(other);
+    EXPECT_FALSE(file.Open(other, error));
+    EXPECT_EQ(error.rfind(other.string() + ": unsupported format 7", 0), 0u) << error;
+    std::filesystem::remove_all(dir);
+}
