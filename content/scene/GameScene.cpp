@@ -30,6 +30,7 @@
 #include "game/economy/LeaderboardManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/GiftSystemManager.h"
 #include "game/economy/TutorialManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
@@ -172,6 +173,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         leaderboard->leaderboardItem_template = ui::kLeaderboardRowTemplate;
         Root("AchievementsManager").AddComponent<game::AchievementsManager>()->Achievements = AchievementList();
         Root("TutorialManager").AddComponent<game::TutorialManager>();
+        Root("GiftSystemManager").AddComponent<game::GiftSystemManager>()->levelGiftItems = GiftSkinIds();
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.
         GameObject& gameObject = Root("GameManager");

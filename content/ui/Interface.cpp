@@ -32,6 +32,7 @@ void BuildInterface(game::UIManager& ui) {
     ui::BuildMenuScreens(ui, canvas.transform());
     ui::BuildBottomBar(ui, canvas.transform());
     ui::BuildEndScreens(ui, canvas.transform());
+    ui::BuildGiftScreens(ui, canvas.transform());
     ui::BuildScreenEffects(ui, canvas.transform());
     ui::BuildDialogs(ui, canvas.transform());
     ui::BuildAgeGate(ui, canvas.transform());

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/AdOverlay.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -164,6 +165,12 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
         return nullptr;
     }
     if (Showing(ui.error_GO)) return "error_btn";
+    // The gift screens over the win screen: the gifts are collected, the progress panel is read to its OK.
+    if (ui.GiftUI && Showing(&ui.GiftUI->gameObject())) return "close_GiftUI_btn";
+    if (ui.GiftProgressUI && Showing(&ui.GiftProgressUI->gameObject())) {
+        waiting_ = true;
+        return Usable(ui.OK_BTN_GiftProgressUI) ? "OK_BTN_GiftProgressUI" : nullptr;
+    }
     if (Showing(ui.WinUI)) {
         waiting_ = true;
         // The wheel's advertisement is taken while the needle is over the higher multiples.
