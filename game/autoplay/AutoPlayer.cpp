@@ -203,6 +203,16 @@ void AutoPlayer::Play() {
         return;
     }
 
+    // A tutorial hint in a match is read, then closed with its button; play
+    // goes on meanwhile. In the lobby the aim hint is followed: the drag starts the match.
+    const bool inMatch = manager->gameState() == GameManager::GameState::game;
+    if (!inMatch || !Showing(ui->TutorialUI)) {
+        hintSince_ = -1.f;
+    } else if (steps_.empty() && FindButton("OK_TutorialUI_btn")) {
+        if (hintSince_ < 0.f) hintSince_ = now;
+        if (now - hintSince_ >= kReadScreen && PressButton("OK_TutorialUI_btn")) hintSince_ = -1.f;
+    }
+
     if (manager->gameState() == GameManager::GameState::lobby) {
         // A screen opened over the lobby after the reload is closed first.
         if (!ui->OpenedUI.empty() && ui->OpenedUI.back() && ui->OpenedUI.back() != ui->HomeUI) {
