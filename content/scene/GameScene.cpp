@@ -31,6 +31,7 @@
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/GiftSystemManager.h"
+#include "game/services/StoreReviewManager.h"
 #include "game/economy/TutorialManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
@@ -180,6 +181,7 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         gameObject.SetActive(false);
         gameObject.AddComponent<game::GameManager>()->playLevelOverride = settings.playLevel;
         gameObject.SetActive(true);
+        Root("StoreReviewManager").AddComponent<game::StoreReviewManager>();
         Root("LobbyMusic").AddComponent<game::LobbyMusic>()->trackName = kLobbyMusicClip;
         BuildInterface(*Root("UIManager").AddComponent<game::UIManager>());
     });

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/AdOverlay.h"
+#include "engine/services/LocalReviewService.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -77,6 +78,7 @@ engine::Button* AutoPlayer::FindButton(std::string_view name) {
     const UIManager* ui = UIManager::Instance;
     if (!scene || !ui) return nullptr;
     Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(), engine::AdOverlay::Showing(),
+                  engine::ReviewDialog::Showing(),
                   (Showing(ui->WinUI) ? 1u : 0u) | (Showing(ui->LoseUI) ? 2u : 0u) | (Showing(ui->GameUI) ? 4u : 0u) |
                       (Showing(ui->error_GO) ? 8u : 0u) | (Showing(ui->SaveMeUI) ? 16u : 0u) |
                       (Showing(ui->AgeGateUI) ? 32u : 0u)};
@@ -155,6 +157,11 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
         readFor_ = kReadOffer;
         const bool done = ad->kind() == engine::AdOverlay::Kind::Interstitial ? ad->canClose() : ad->rewardEarned();
         return done ? "ad_close_btn" : nullptr;
+    }
+    // The store's review dialog: five stars, then submitted.
+    if (const engine::ReviewDialog* review = engine::ReviewDialog::Showing()) {
+        waiting_ = true;
+        return review->stars() == 5 ? "review_submit_btn" : "review_star_5";
     }
     // The age gate comes first, over everything: an age is set, then confirmed.
     if (Showing(ui.AgeGateUI)) {

@@ -74,6 +74,7 @@ private:
         engine::Ref<const UIManager> ui;
         const engine::GameObject* topMenu = nullptr;
         const void* ad = nullptr;  // the advertisement overlay in front, if any
+        const void* review = nullptr;  // the review dialog in front, if any
         unsigned showing = 0;
         bool operator==(const Screen&) const = default;
     };
