@@ -46,12 +46,14 @@ void BuildGiftScreen(game::UIManager& ui, engine::Transform& canvas) {
     Panel(screen.gameObject(), kDim, false);
     auto* fade = screen.gameObject().AddComponent<engine::Animation>();
     fade->AddClip(AlphaClip("show", 0.f, 1.f, 0.25f));
+    fade->SetUseUnscaledTime(true);  // the win's slow motion does not slow the screens
     ui.GiftUI = fade;
     RectTransform& card = Box("Card", screen.transform(), {0.5f, 0.5f}, {860.f, 900.f}, {0.f, -140.f});
     Panel(card.gameObject(), kPanel);
     auto* pop = card.gameObject().AddComponent<engine::Animation>();
     pop->AddClip(engine::AnimationClips::Show("show", 0.3f));
     pop->SetPlayAutomatically(true);
+    pop->SetUseUnscaledTime(true);
     RectTransform& title = Box("Title", card.transform(), {0.5f, 1.f}, {760.f, 130.f}, {0.f, -100.f});
     Label(title.gameObject(), "GIFTS!", 90.f, kGold, true);
     RectTransform& content =
@@ -71,6 +73,7 @@ void BuildGiftScreen(game::UIManager& ui, engine::Transform& canvas) {
     Icon(box.gameObject(), "gift")->SetRaycastTarget(false);
     auto* presentAnim = present.gameObject().AddComponent<engine::Animation>();
     presentAnim->AddClip(engine::AnimationClips::Show("show", 0.45f));
+    presentAnim->SetUseUnscaledTime(true);
     ui.GiftObjUI = presentAnim;
 
     RectTransform& close = Box("close_GiftUI_btn", card.transform(), {0.5f, 0.f}, {480.f, 150.f}, {0.f, 120.f});
@@ -88,6 +91,7 @@ void BuildGiftProgress(game::UIManager& ui, engine::Transform& canvas) {
     Panel(panel.gameObject(), kDim, false);
     auto* anim = panel.gameObject().AddComponent<engine::Animation>();
     anim->AddClip(AlphaClip("show", 0.f, 1.f, 0.25f));
+    anim->SetUseUnscaledTime(true);
     ui.GiftProgressUI = anim;
     RectTransform& card = Box("Card", panel.transform(), {0.5f, 0.5f}, {900.f, 1100.f});
     Panel(card.gameObject(), kPanel);
@@ -95,6 +99,13 @@ void BuildGiftProgress(game::UIManager& ui, engine::Transform& canvas) {
     Label(title.gameObject(), "NEXT GIFT SKIN", 76.f, kGold, true);
 
     // The reveal: the rarity frame and the won skin's picture pop in together.
+    // Until a skin is won its place holds a wrapped present.
+    RectTransform& waiting = Box("Mystery", card.transform(), {0.5f, 1.f}, {400.f, 400.f}, {0.f, -430.f});
+    Panel(waiting.gameObject(), kNight);
+    RectTransform& wrapped = Rect("Icon", waiting.transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
+    Icon(wrapped.gameObject(), "gift", {1.f, 1.f, 1.f, 0.35f});
+    RectTransform& mark = Rect("Mark", waiting.transform(), {0.f, 0.f}, {1.f, 1.f});
+    Label(mark.gameObject(), "?", 200.f, kWhite, true);
     RectTransform& reveal = Box("Icon_Reveal_ProgressUI", card.transform(), {0.5f, 1.f}, {400.f, 400.f}, {0.f, -430.f});
     RectTransform& slot = Rect("Slot", reveal.transform(), {0.f, 0.f}, {1.f, 1.f});
     Panel(slot.gameObject(), kNight);
@@ -109,13 +120,14 @@ void BuildGiftProgress(game::UIManager& ui, engine::Transform& canvas) {
     ui.icon_GiftProgressUI = Icon(icon.gameObject(), "gift");
     ui.Icon_Reveal_ProgressUI = reveal.gameObject().AddComponent<engine::Animation>();
     ui.Icon_Reveal_ProgressUI->AddClip(engine::AnimationClips::Show("show", 0.5f));
+    ui.Icon_Reveal_ProgressUI->SetUseUnscaledTime(true);
     reveal.gameObject().SetActive(false);
 
     // Below the reveal: the gift waiting at the end of the bar.
     RectTransform& back = Box("BarBack", card.transform(), {0.5f, 0.f}, {700.f, 90.f}, {0.f, 390.f});
     Panel(back.gameObject(), kNight);
     RectTransform& fill = Rect("BarProgress_GiftProgressUI", back.transform(), {0.f, 0.f}, {1.f, 1.f}, {8.f, 8.f}, {-8.f, -8.f});
-    ui.BarProgress_GiftProgressUI = Panel(fill.gameObject(), kGold);
+    ui.BarProgress_GiftProgressUI = Panel(fill.gameObject(), kGold, false);
     ui.BarProgress_GiftProgressUI->SetType(engine::Image::Type::Filled);
     ui.BarProgress_GiftProgressUI->SetFillMethod(engine::Image::FillMethod::Horizontal);
     ui.BarProgress_GiftProgressUI->SetFillOrigin(engine::Image::Left);

@@ -101,6 +101,7 @@ engine::GameObject& BuildPanel(engine::Transform& overlay, const Hint& hint) {
     auto* pop = card.gameObject().AddComponent<engine::Animation>();
     pop->AddClip(engine::AnimationClips::Show("show", 0.3f));
     pop->SetPlayAutomatically(true);
+    pop->SetUseUnscaledTime(true);
     RectTransform& badge = Box("Badge", card.transform(), {0.f, 1.f}, {170.f, 170.f}, {120.f, -120.f});
     Icon(badge.gameObject(), "circle", kGold)->SetRaycastTarget(false);
     RectTransform& icon = Rect("Icon", badge.transform(), {0.2f, 0.2f}, {0.8f, 0.8f});

@@ -173,7 +173,13 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
     }
     if (Showing(ui.error_GO)) return "error_btn";
     // The gift screens over the win screen: the gifts are collected, the progress panel is read to its OK.
-    if (ui.GiftUI && Showing(&ui.GiftUI->gameObject())) return "close_GiftUI_btn";
+    if (ui.GiftUI && Showing(&ui.GiftUI->gameObject())) {
+        // Read from the moment it opens, not from the win screen under it.
+        if (!giftSeen_) screenSince_ = engine::Time::time();
+        giftSeen_ = true;
+        return "close_GiftUI_btn";
+    }
+    giftSeen_ = false;
     if (ui.GiftProgressUI && Showing(&ui.GiftProgressUI->gameObject())) {
         waiting_ = true;
         return Usable(ui.OK_BTN_GiftProgressUI) ? "OK_BTN_GiftProgressUI" : nullptr;
@@ -210,14 +216,19 @@ void AutoPlayer::Play() {
         return;
     }
 
-    // A tutorial hint in a match is read, then closed with its button; play
-    // goes on meanwhile. In the lobby the aim hint is followed: the drag starts the match.
-    const bool inMatch = manager->gameState() == GameManager::GameState::game;
-    if (!inMatch || !Showing(ui->TutorialUI)) {
+    // A tutorial hint is read first. In a match it is then closed with its
+    // button while play goes on; in the lobby the aim hint is followed: the
+    // drag it asks for starts the match.
+    if (!Showing(ui->TutorialUI)) {
         hintSince_ = -1.f;
-    } else if (steps_.empty() && FindButton("OK_TutorialUI_btn")) {
+    } else {
         if (hintSince_ < 0.f) hintSince_ = now;
-        if (now - hintSince_ >= kReadScreen && PressButton("OK_TutorialUI_btn")) hintSince_ = -1.f;
+        const bool read = now - hintSince_ >= kReadScreen;
+        if (manager->gameState() == GameManager::GameState::game) {
+            if (read && steps_.empty() && PressButton("OK_TutorialUI_btn")) hintSince_ = -1.f;
+        } else if (!read) {
+            return;
+        }
     }
 
     if (manager->gameState() == GameManager::GameState::lobby) {
