@@ -137,6 +137,12 @@ const std::vector<std::shared_ptr<game::ShopItemData>>& Skins() {
 
 const SkinLook& SkinLookAt(size_t index) { return Table().at(index).look; }
 
+const std::vector<int32_t>& GiftSkinIds() {
+    // One of each better class, then two more, so a long run keeps finding new ones.
+    static const std::vector<int32_t> ids = {4, 6, 9, 7, 10};
+    return ids;
+}
+
 std::string ShotTemplateName(const game::ShopItemData& item) { return "Shot_" + std::to_string(item.ID); }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // for the whole run (the shop of every scene shares the same objects, so ad
 // progress and upgrades survive a scene reload). Item 0 is the skin a first
 // launch owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct SkinLook {
 const std::vector<std::shared_ptr<game::ShopItemData>>& Skins();
 // The look of the skin at the same position in Skins().
 const SkinLook& SkinLookAt(size_t index);
+// Shop ids of the skins the gift-progress bar gives, one every tenth level.
+const std::vector<int32_t>& GiftSkinIds();
 // Name of the shot template of a skin.
 std::string ShotTemplateName(const game::ShopItemData& item);
 

@@ -34,6 +34,8 @@
 #include "game/economy/LeaderboardManager.h"
 #include "game/economy/MissionsManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/GiftSystemManager.h"
+#include "game/services/StoreReviewManager.h"
 #include "game/economy/TutorialManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
@@ -211,12 +213,14 @@ void RegisterGameScene(const GameSceneSettings& settings) {
         leaderboard->leaderboardItem_template = ui::kLeaderboardRowTemplate;
         Root("AchievementsManager").AddComponent<game::AchievementsManager>()->Achievements = AchievementList();
         Root("TutorialManager").AddComponent<game::TutorialManager>();
+        Root("GiftSystemManager").AddComponent<game::GiftSystemManager>()->levelGiftItems = GiftSkinIds();
         // The game manager builds the level when it is enabled; the interface
         // manager subscribes to it when it is created, so it comes after.
         GameObject& gameObject = Root("GameManager");
         gameObject.SetActive(false);
         gameObject.AddComponent<game::GameManager>()->playLevelOverride = settings.playLevel;
         gameObject.SetActive(true);
+        Root("StoreReviewManager").AddComponent<game::StoreReviewManager>();
         Root("LobbyMusic").AddComponent<game::LobbyMusic>()->trackName = kLobbyMusicClip;
         BuildInterface(*Root("UIManager").AddComponent<game::UIManager>());
     });

@@ -1,6 +1,7 @@
 #include "content/ui/Interface.h"
 
 #include "content/ui/InterfaceSounds.h"
+#include "content/ui/TutorialHints.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioClips.h"
@@ -32,7 +33,9 @@ void BuildInterface(game::UIManager& ui) {
     ui::BuildMenuScreens(ui, canvas.transform());
     ui::BuildBottomBar(ui, canvas.transform());
     ui::BuildEndScreens(ui, canvas.transform());
+    ui::BuildGiftScreens(ui, canvas.transform());
     ui::BuildScreenEffects(ui, canvas.transform());
+    ui::BuildTutorialHints(ui, canvas.transform());
     ui::BuildDialogs(ui, canvas.transform());
     ui::BuildAgeGate(ui, canvas.transform());
     ui.Menus = {ui.HomeUI, ui.GameUI, ui.ShopUI, ui.LeaderboardUI, ui.AchievementUI,

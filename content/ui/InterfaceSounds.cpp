@@ -37,6 +37,24 @@ void RegisterInterfaceSounds() {
                        0.09f * static_cast<float>(i));
     Synth::Normalize(reward, 0.7f);
     engine::AudioClips::Register(Synth::MakeClip(kRewardClaimClip, std::move(reward)));
+
+    // A ribbon pulled: a soft rush of noise rising into a bell.
+    engine::Samples gift = Synth::LowPass(Synth::Noise(0.25f, {0.01f, 0.2f, 0.f, 0.05f}, 0.4f, 11u), 3000.f);
+    Synth::MixInto(gift, Synth::Tone(engine::Waveform::Sine, Synth::NoteFrequency(88), 0.5f, {0.003f, 0.1f, 0.3f, 0.3f}),
+                   0.18f);
+    Synth::Normalize(gift, 0.7f);
+    engine::AudioClips::Register(Synth::MakeClip(kOpenGiftClip, std::move(gift)));
+
+    // A fanfare for a new skin: a fast rising fifth and octave that holds.
+    engine::Samples reveal = Synth::Silence(1.1f);
+    const int fanfare[] = {67, 74, 79, 86};
+    for (int i = 0; i < 4; ++i)
+        Synth::MixInto(reveal,
+                       Synth::Tone(engine::Waveform::Triangle, Synth::NoteFrequency(fanfare[i]), i == 3 ? 0.7f : 0.2f,
+                                   {0.003f, 0.1f, 0.4f, 0.3f}),
+                       0.11f * static_cast<float>(i));
+    Synth::Normalize(reveal, 0.75f);
+    engine::AudioClips::Register(Synth::MakeClip(kGiftRevealClip, std::move(reveal)));
 }
 
 }  // namespace content::ui

@@ -22,6 +22,8 @@ inline constexpr float kInMatchTopUnits = 325.f;
 void BuildGameScreen(game::UIManager& ui, engine::Transform& canvas);
 // The win and lose screens.
 void BuildEndScreens(game::UIManager& ui, engine::Transform& canvas);
+// The gift screen of a level's gifts and the gift-progress panel, over the win screen.
+void BuildGiftScreens(game::UIManager& ui, engine::Transform& canvas);
 // Shop (with its item panel), leaderboard, achievements, missions, settings.
 void BuildMenuScreens(game::UIManager& ui, engine::Transform& canvas);
 // The shop's item panel and view templates, inside the shop screen.

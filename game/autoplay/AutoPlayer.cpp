@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/services/AdOverlay.h"
+#include "engine/services/LocalReviewService.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +89,7 @@ engine::Button* AutoPlayer::FindButton(std::string_view name) {
     const UIManager* ui = UIManager::Instance;
     if (!scene || !ui) return nullptr;
     Screen screen{ui, ui->OpenedUI.empty() ? nullptr : ui->OpenedUI.back(), engine::AdOverlay::Showing(),
+                  engine::ReviewDialog::Showing(),
                   (Showing(ui->WinUI) ? 1u : 0u) | (Showing(ui->LoseUI) ? 2u : 0u) | (Showing(ui->GameUI) ? 4u : 0u) |
                       (Showing(ui->error_GO) ? 8u : 0u) | (Showing(ui->SaveMeUI) ? 16u : 0u) |
                       (Showing(ui->AgeGateUI) ? 32u : 0u)};
@@ -235,6 +238,11 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
         const bool done = ad->kind() == engine::AdOverlay::Kind::Interstitial ? ad->canClose() : ad->rewardEarned();
         return done ? "ad_close_btn" : nullptr;
     }
+    // The store's review dialog: five stars, then submitted.
+    if (const engine::ReviewDialog* review = engine::ReviewDialog::Showing()) {
+        waiting_ = true;
+        return review->stars() == 5 ? "review_submit_btn" : "review_star_5";
+    }
     // The age gate comes first, over everything: an age is set, then confirmed.
     if (Showing(ui.AgeGateUI)) {
         waiting_ = true;
@@ -244,6 +252,18 @@ const char* AutoPlayer::Choice(const UIManager& ui) {
         return nullptr;
     }
     if (Showing(ui.error_GO)) return "error_btn";
+    // The gift screens over the win screen: the gifts are collected, the progress panel is read to its OK.
+    if (ui.GiftUI && Showing(&ui.GiftUI->gameObject())) {
+        // Read from the moment it opens, not from the win screen under it.
+        if (!giftSeen_) screenSince_ = engine::Time::time();
+        giftSeen_ = true;
+        return "close_GiftUI_btn";
+    }
+    giftSeen_ = false;
+    if (ui.GiftProgressUI && Showing(&ui.GiftProgressUI->gameObject())) {
+        waiting_ = true;
+        return Usable(ui.OK_BTN_GiftProgressUI) ? "OK_BTN_GiftProgressUI" : nullptr;
+    }
     if (Showing(ui.WinUI)) {
         waiting_ = true;
         // The wheel's advertisement is taken while the needle is over the higher multiples.
@@ -274,6 +294,21 @@ void AutoPlayer::Play() {
         if (screenSince_ < 0.f) screenSince_ = now;
         if (press && now - screenSince_ >= readFor_ && PressButton(press)) screenSince_ = -1.f;
         return;
+    }
+
+    // A tutorial hint is read first. In a match it is then closed with its
+    // button while play goes on; in the lobby the aim hint is followed: the
+    // drag it asks for starts the match.
+    if (!Showing(ui->TutorialUI)) {
+        hintSince_ = -1.f;
+    } else {
+        if (hintSince_ < 0.f) hintSince_ = now;
+        const bool read = now - hintSince_ >= kReadScreen;
+        if (manager->gameState() == GameManager::GameState::game) {
+            if (read && steps_.empty() && PressButton("OK_TutorialUI_btn")) hintSince_ = -1.f;
+        } else if (!read) {
+            return;
+        }
     }
 
     if (manager->gameState() == GameManager::GameState::lobby) {

@@ -81,6 +81,7 @@ private:
         engine::Ref<const UIManager> ui;
         const engine::GameObject* topMenu = nullptr;
         const void* ad = nullptr;  // the advertisement overlay in front, if any
+        const void* review = nullptr;  // the review dialog in front, if any
         unsigned showing = 0;
         bool operator==(const Screen&) const = default;
     };
@@ -94,6 +95,8 @@ private:
     std::mt19937_64 random_{1};
 
     float screenSince_ = -1.f;  // game time at which an end screen or offer was first seen
+    float hintSince_ = -1.f;    // game time at which the tutorial hint was first seen
+    bool giftSeen_ = false;     // the gift screen was showing at the last choice
     float readFor_ = 0.f;       // how long the screen in front is read before a press
     bool waiting_ = false;
     float lastLaunch_ = -1e9f;

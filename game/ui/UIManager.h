@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/economy/ShopItemTemp.h"
 
 namespace engine {
 class Animation;
@@ -192,6 +193,22 @@ public:
     engine::Text* time_text = nullptr;
     std::shared_ptr<engine::AudioClip> reward_mission_sfx;  // a claim of a mission or an achievement
 
+    // The gift screen of a won level's gifts (UIManager_Gifts.cpp).
+    engine::Animation* GiftObjUI = nullptr;
+    engine::Animation* GiftUI = nullptr;
+    engine::RectTransform* GiftItemTemp_Content = nullptr;
+    std::string GiftItemTemp_Template;  // template name of a gift row
+    std::shared_ptr<engine::AudioClip> OpenGift_SFX;
+    // The gift-progress panel: a tenth a level, a gift skin at the full bar.
+    engine::Animation* GiftProgressUI = nullptr;
+    engine::Image* BarProgress_GiftProgressUI = nullptr;
+    engine::Text* ratioProgressText_GiftProgressUI = nullptr;
+    engine::Animation* Icon_Reveal_ProgressUI = nullptr;
+    engine::Image* icon_GiftProgressUI = nullptr;
+    std::shared_ptr<engine::AudioClip> IconReveal_GiftProgressUI_SFX;
+    engine::Button* OK_BTN_GiftProgressUI = nullptr;
+    std::vector<ShopItemTemp::classTypeObject> classTypes_GiftProgressUI;  // by ItemClassType
+
     std::vector<Level_Progress_Stage> Levels_Stages;
     const engine::Sprite* GiftSpriteEvent = nullptr;
     const engine::Sprite* BossSpriteEvent = nullptr;
@@ -284,8 +301,14 @@ public:
     // a draw r in [0, 1]: the skin's item panel, missions, achievements or
     // the leaderboard, a quarter each.
     void QueueNudgeAfterWin(float r);
-    // Pays a won level's gifts.
+    // Pays a won level's gifts and lists them in the gift screen.
     void OpenGiftUI(const std::vector<GiftItem>& giftItems);
+    // The gift-progress panel after a win: waits for the gift screen to
+    // close, fills the bar to the player's tenth, gives and reveals a gift
+    // skin at the full bar, then shows OK_BTN_GiftProgressUI (the coin burst).
+    engine::Sequence OpenGiftProgressUI();
+    // The bar's percentage text for a fill in [0, 1], halves to even.
+    static std::string GiftProgressText(float fill);
     // The wheel's multiple shown for a needle angle, and the one paid on top
     // of the coins already won (so the match brings the shown multiple).
     static int ShownWheelMultiple(float angle);

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/GiftItem.h"
+#include "game/economy/GiftSystemManager.h"
 #include "game/economy/ShopItemData.h"
 #include "game/economy/ShopManager.h"
 #include "game/enemies/EnemyCreature.h"
@@ -182,8 +182,10 @@ engine::Sequence UIManager::PlayerWinUI() {
     LevelsManager* levels = LevelsManager::Instance;
     if (levels && levels->currentLevelData && !levels->currentLevelData->GiftItems.empty())
         OpenGiftUI(levels->currentLevelData->GiftItems);
-    // The gift-progress panel comes with the gift screens; until then the coin burst.
-    OpenCoinUI();
+    if (GiftSystemManager::Instance && GiftSystemManager::Instance->IsAvailableGifts())
+        StartSequence(OpenGiftProgressUI());
+    else
+        OpenCoinUI();
     QueueNudgeAfterWin(engine::Random::Range(0.f, 1.f));
 }
 
@@ -200,26 +202,6 @@ void UIManager::QueueNudgeAfterWin(float r) {
         after.push_back([] { if (UIManager::Instance) UIManager::Instance->OpenAchievementUI(); });
     else
         after.push_back([] { if (UIManager::Instance) UIManager::Instance->OpenLeaderboardUI(); });
-}
-
-void UIManager::OpenGiftUI(const std::vector<GiftItem>& giftItems) {
-    if (!GameManager::Instance) return;
-    PlayerData& player = GameManager::Instance->playerData;
-    for (const GiftItem& gift : giftItems) {
-        switch (gift.giftType) {
-            case GiftItem::GiftType::Coin:
-                if (gift.info_ != 0) player.SetCoin(player.Coin() + gift.info_);
-                break;
-            case GiftItem::GiftType::Life:
-                if (gift.info_ != 0) player.SetLife(player.Life() + gift.info_);
-                break;
-            case GiftItem::GiftType::Skin:
-                // The change of balance saves the record with the new skin.
-                player.InventoryItems().push_back(gift.info_);
-                player.SetCoin(player.Coin() + 1);
-                break;
-        }
-    }
 }
 
 void UIManager::OpenSaveMeUI(int32_t all_Life, int32_t life_Cost_) {
