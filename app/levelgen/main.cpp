@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
-#include <vector>
 
 #include "app/levelgen/LevelPicture.h"
 #include "app/levelgen/LevelgenOptions.h"
@@ -20,25 +19,49 @@
 
 namespace {
 
-// Writes beside the target and renames, so a failed run leaves the old file whole.
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-            error = fmt::format("cannot write '{}'", temp.string());
-            return false;
+// The level file is written beside the target, record by record as the
+// levels are made, and renamed over it at the end, so a failed run leaves the
+// old file whole.
+class LevelFileOutput {
+public:
+    explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
+        temp_ += ".tmp";
+        out_.open(temp_, std::ios::binary | std::ios::trunc);
+    }
+    ~LevelFileOutput() {
+        if (!done_) {
+            out_.close();
+            std::error_code ec;
+            std::filesystem::remove(temp_, ec);
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = fmt::format("cannot replace '{}': {}", path.string(), ec.message());
-        return false;
+    game::LevelFileWriter& writer() { return writer_; }
+    bool ok() const { return static_cast<bool>(out_); }
+    // Closes the file and puts it in place of the target.
+    bool Commit(std::string& error) {
+        writer_.Finish();
+        out_.flush();
+        if (!out_) {
+            error = fmt::format("cannot write '{}'", temp_.string());
+            return false;
+        }
+        out_.close();
+        std::error_code ec;
+        std::filesystem::rename(temp_, path_, ec);
+        if (ec) {
+            error = fmt::format("cannot replace '{}': {}", path_.string(), ec.message());
+            return false;
+        }
+        done_ = true;
+        return true;
     }
-    return true;
-}
+
+private:
+    std::filesystem::path path_, temp_;
+    std::ofstream out_;
+    game::LevelFileWriter writer_{out_};
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -85,8 +108,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Entry i of the file is level number i; entry 0 is null.
-    std::vector<std::optional<game::LevelData>> levels(static_cast<size_t>(options.count) + 1);
+    // Entry i of the file is level number i; entry 0 is null. Each record is
+    // written as soon as it is made.
+    std::optional<LevelFileOutput> output;
+    if (options.out) {
+        output.emplace(*options.out);
+        if (!output->ok()) {
+            std::fprintf(stderr, "levelgen: cannot write '%s.tmp'\n", options.out->c_str());
+            return 1;
+        }
+        output->writer().Add(nullptr);
+    }
     int totalStages = 0, totalEnemies = 0, totalWarnings = 0, shortLevels = 0;
     for (int number = 1; number <= options.count; ++number) {
         engine::LogCapture capture;
@@ -113,7 +145,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        levels[static_cast<size_t>(number)] = std::move(level);
+        if (output) output->writer().Add(&level);
     }
 
     std::printf("levelgen: %d levels (max %d, seed %llu): %d stages, %d enemies, %d warnings, %d short level%s\n",
@@ -124,13 +156,12 @@ int main(int argc, char** argv) {
                      shortLevels);
         return 1;
     }
-    if (options.out) {
-        const std::string text = game::LevelFile::Write(levels);
-        if (!WriteFile(*options.out, text, error)) {
+    if (output) {
+        if (!output->Commit(error)) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;
         }
-        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), text.size());
+        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), output->writer().bytes());
     }
     return 0;
 }

@@ -21,6 +21,10 @@ std::string Dump(const Json& value) {
 
 Json FloatValue(float value) {
     if (!std::isfinite(value)) return nullptr;
+    return ShortestDouble(value);
+}
+
+double ShortestDouble(float value) {
     // The printer works on doubles: hand it the double nearest to the float's
     // own shortest text ("0.1", not "0.10000000149011612"), provided that
     // double still reads back to the same float.
@@ -32,6 +36,29 @@ Json FloatValue(float value) {
         return shortest;
     }
     return static_cast<double>(value);
+}
+
+void PrintDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The library's own number printer, so the digits are those Dump writes.
+    char text[64];
+    out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
+void PrintString(std::string& out, std::string_view value) {
+    // Printable ASCII without quotes or backslashes is written as it is; the
+    // rest (escapes, other bytes, broken UTF-8) goes through the library.
+    for (const char c : value)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            out += Dump(Json(value));
+            return;
+        }
+    out += '"';
+    out += value;
+    out += '"';
 }
 
 bool NarrowToFloat(double value, float& out) {
