@@ -1,6 +1,10 @@
 #include "engine/storage/JsonRecord.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +50,35 @@ void PrintDouble(std::string& out, double value) {
     // The library's own number printer, so the digits are those Dump writes.
     char text[64];
     out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
+void PrintFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // Record files repeat a few values (grid coordinates, quarter-turn
+    // rotations) many times: keep the text of recent ones.
+    struct Entry {
+        std::uint32_t bits = 0;
+        std::uint8_t length = 0;  // 0: empty
+        char text[27];
+    };
+    static thread_local std::array<Entry, 4096> recent;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Entry& entry = recent[(bits ^ (bits >> 13) ^ (bits >> 23)) & (recent.size() - 1)];
+    if (entry.length == 0 || entry.bits != bits) {
+        std::string text;
+        PrintDouble(text, ShortestDouble(value));
+        if (text.size() > sizeof entry.text) {
+            out += text;
+            return;
+        }
+        entry.bits = bits;
+        entry.length = static_cast<std::uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), entry.text);
+    }
+    out.append(entry.text, entry.length);
 }
 
 void PrintString(std::string& out, std::string_view value) {

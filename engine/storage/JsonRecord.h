@@ -95,6 +95,7 @@ Json FloatValue(float value);
 double ShortestDouble(float value);
 // Append the compact text of a number or string, as Dump would print it.
 void PrintDouble(std::string& out, double value);
+void PrintFloat(std::string& out, float value);
 void PrintString(std::string& out, std::string_view value);
 // Narrows a parsed number to float; false when it lies beyond the float range.
 bool NarrowToFloat(double value, float& out);
@@ -255,10 +256,8 @@ struct Codec<T> {
         }
     }
     static void Print(std::string& out, T value) {
-        if (!std::isfinite(value)) {
-            out += "null";
-        } else if constexpr (std::is_same_v<T, float>) {
-            detail::PrintDouble(out, detail::ShortestDouble(value));
+        if constexpr (std::is_same_v<T, float>) {
+            detail::PrintFloat(out, value);
         } else {
             detail::PrintDouble(out, value);
         }
