@@ -1,10 +1,14 @@
 // levelgen: generates the level records from the level designs and writes the
 // level file the game ships, and can draw each level for the designer.
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "app/levelgen/LevelPicture.h"
 #include "app/levelgen/LevelgenOptions.h"
@@ -21,24 +25,34 @@ namespace {
 
 // The level file is written beside the target, record by record as the
 // levels are made, and renamed over it at the end, so a failed run leaves the
-// old file whole.
+// old file whole. A second thread prints and writes the records while the
+// next ones are generated; it holds only a few at a time.
 class LevelFileOutput {
 public:
     explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
         temp_ += ".tmp";
         out_.open(temp_, std::ios::binary | std::ios::trunc);
+        worker_ = std::thread([this] { WriteQueued(); });
     }
     ~LevelFileOutput() {
+        Stop();
         if (!done_) {
             out_.close();
             std::error_code ec;
             std::filesystem::remove(temp_, ec);
         }
     }
-    game::LevelFileWriter& writer() { return writer_; }
     bool ok() const { return static_cast<bool>(out_); }
-    // Closes the file and puts it in place of the target.
+    // Queues the next entry (nullopt: a null entry); waits while the queue is full.
+    void Add(std::optional<game::LevelData> level) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return queue_.size() < kMaxQueued; });
+        queue_.push_back(std::move(level));
+        changed_.notify_all();
+    }
+    // Writes what is queued, closes the file and puts it in place of the target.
     bool Commit(std::string& error) {
+        Stop();
         writer_.Finish();
         out_.flush();
         if (!out_) {
@@ -55,11 +69,42 @@ public:
         done_ = true;
         return true;
     }
+    size_t bytes() const { return writer_.bytes(); }
 
 private:
+    static constexpr size_t kMaxQueued = 4;
+
+    void WriteQueued() {
+        for (;;) {
+            std::optional<game::LevelData> level;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+                if (queue_.empty()) return;
+                level = std::move(queue_.front());
+                queue_.pop_front();
+                changed_.notify_all();
+            }
+            writer_.Add(level ? &*level : nullptr);
+        }
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+
     std::filesystem::path path_, temp_;
     std::ofstream out_;
     game::LevelFileWriter writer_{out_};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::optional<game::LevelData>> queue_;
+    bool stopping_ = false;
+    std::thread worker_;
     bool done_ = false;
 };
 
@@ -117,7 +162,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "levelgen: cannot write '%s.tmp'\n", options.out->c_str());
             return 1;
         }
-        output->writer().Add(nullptr);
+        output->Add(std::nullopt);
     }
     int totalStages = 0, totalEnemies = 0, totalWarnings = 0, shortLevels = 0;
     for (int number = 1; number <= options.count; ++number) {
@@ -145,7 +190,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        if (output) output->writer().Add(&level);
+        if (output) output->Add(std::move(level));
     }
 
     std::printf("levelgen: %d levels (max %d, seed %llu): %d stages, %d enemies, %d warnings, %d short level%s\n",
@@ -161,7 +206,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;
         }
-        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), output->writer().bytes());
+        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), output->bytes());
     }
     return 0;
 }
