@@ -1,11 +1,14 @@
 // levelgen: generates the level records from the level designs and writes the
 // level file the game ships, and can draw each level for the designer.
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <mutex>
 #include <optional>
-#include <vector>
+#include <thread>
 
 #include "app/levelgen/LevelPicture.h"
 #include "app/levelgen/LevelgenOptions.h"
@@ -20,25 +23,90 @@
 
 namespace {
 
-// Writes beside the target and renames, so a failed run leaves the old file whole.
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-            error = fmt::format("cannot write '{}'", temp.string());
-            return false;
+// The level file is written beside the target, record by record as the
+// levels are made, and renamed over it at the end, so a failed run leaves the
+// old file whole. A second thread prints and writes the records while the
+// next ones are generated; it holds only a few at a time.
+class LevelFileOutput {
+public:
+    explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
+        temp_ += ".tmp";
+        out_.open(temp_, std::ios::binary | std::ios::trunc);
+        worker_ = std::thread([this] { WriteQueued(); });
+    }
+    ~LevelFileOutput() {
+        Stop();
+        if (!done_) {
+            out_.close();
+            std::error_code ec;
+            std::filesystem::remove(temp_, ec);
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = fmt::format("cannot replace '{}': {}", path.string(), ec.message());
-        return false;
+    bool ok() const { return static_cast<bool>(out_); }
+    // Queues the next entry (nullopt: a null entry); waits while the queue is full.
+    void Add(std::optional<game::LevelData> level) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return queue_.size() < kMaxQueued; });
+        queue_.push_back(std::move(level));
+        changed_.notify_all();
     }
-    return true;
-}
+    // Writes what is queued, closes the file and puts it in place of the target.
+    bool Commit(std::string& error) {
+        Stop();
+        writer_.Finish();
+        out_.flush();
+        if (!out_) {
+            error = fmt::format("cannot write '{}'", temp_.string());
+            return false;
+        }
+        out_.close();
+        std::error_code ec;
+        std::filesystem::rename(temp_, path_, ec);
+        if (ec) {
+            error = fmt::format("cannot replace '{}': {}", path_.string(), ec.message());
+            return false;
+        }
+        done_ = true;
+        return true;
+    }
+    size_t bytes() const { return writer_.bytes(); }
+
+private:
+    static constexpr size_t kMaxQueued = 4;
+
+    void WriteQueued() {
+        for (;;) {
+            std::optional<game::LevelData> level;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+                if (queue_.empty()) return;
+                level = std::move(queue_.front());
+                queue_.pop_front();
+                changed_.notify_all();
+            }
+            writer_.Add(level ? &*level : nullptr);
+        }
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+
+    std::filesystem::path path_, temp_;
+    std::ofstream out_;
+    game::LevelFileWriter writer_{out_};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::optional<game::LevelData>> queue_;
+    bool stopping_ = false;
+    std::thread worker_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -85,8 +153,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Entry i of the file is level number i; entry 0 is null.
-    std::vector<std::optional<game::LevelData>> levels(static_cast<size_t>(options.count) + 1);
+    // Entry i of the file is level number i; entry 0 is null. Each record is
+    // written as soon as it is made.
+    std::optional<LevelFileOutput> output;
+    if (options.out) {
+        output.emplace(*options.out);
+        if (!output->ok()) {
+            std::fprintf(stderr, "levelgen: cannot write '%s.tmp'\n", options.out->c_str());
+            return 1;
+        }
+        output->Add(std::nullopt);
+    }
     int totalStages = 0, totalEnemies = 0, totalWarnings = 0, shortLevels = 0;
     for (int number = 1; number <= options.count; ++number) {
         engine::LogCapture capture;
@@ -113,7 +190,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        levels[static_cast<size_t>(number)] = std::move(level);
+        if (output) output->Add(std::move(level));
     }
 
     std::printf("levelgen: %d levels (max %d, seed %llu): %d stages, %d enemies, %d warnings, %d short level%s\n",
@@ -124,13 +201,12 @@ int main(int argc, char** argv) {
                      shortLevels);
         return 1;
     }
-    if (options.out) {
-        const std::string text = game::LevelFile::Write(levels);
-        if (!WriteFile(*options.out, text, error)) {
+    if (output) {
+        if (!output->Commit(error)) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;
         }
-        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), text.size());
+        std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), output->bytes());
     }
     return 0;
 }

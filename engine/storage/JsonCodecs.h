@@ -17,6 +17,14 @@ struct GlmVectorCodec {
         out = Json::array();
         for (int i = 0; i < N; ++i) out.push_back(detail::FloatValue(v[i]));
     }
+    static void Print(std::string& out, const V& v) {
+        out += '[';
+        for (int i = 0; i < N; ++i) {
+            if (i > 0) out += ',';
+            Codec<float>::Print(out, v[i]);
+        }
+        out += ']';
+    }
     static bool Read(const Json& in, V& v) {
         if (!in.is_array() || in.size() != static_cast<size_t>(N)) return false;
         V read{};
@@ -39,6 +47,9 @@ struct Codec<glm::vec4> : GlmVectorCodec<4> {};
 template <>
 struct Codec<glm::quat> {
     static void Write(Json& out, const glm::quat& q) { Codec<glm::vec4>::Write(out, glm::vec4(q.x, q.y, q.z, q.w)); }
+    static void Print(std::string& out, const glm::quat& q) {
+        Codec<glm::vec4>::Print(out, glm::vec4(q.x, q.y, q.z, q.w));
+    }
     static bool Read(const Json& in, glm::quat& q) {
         glm::vec4 v;
         if (!Codec<glm::vec4>::Read(in, v)) return false;
@@ -54,6 +65,12 @@ struct Codec<std::shared_ptr<T>> {
             detail::Write(out, *p);
         else
             out = nullptr;
+    }
+    static void Print(std::string& out, const std::shared_ptr<T>& p) {
+        if (p)
+            detail::Print(out, *p);
+        else
+            out += "null";
     }
     static bool Read(const Json& in, std::shared_ptr<T>& p, std::string& where) {
         if (in.is_null()) {

@@ -1,6 +1,10 @@
 #include "engine/storage/JsonRecord.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +25,10 @@ std::string Dump(const Json& value) {
 
 Json FloatValue(float value) {
     if (!std::isfinite(value)) return nullptr;
+    return ShortestDouble(value);
+}
+
+double ShortestDouble(float value) {
     // The printer works on doubles: hand it the double nearest to the float's
     // own shortest text ("0.1", not "0.10000000149011612"), provided that
     // double still reads back to the same float.
@@ -32,6 +40,58 @@ Json FloatValue(float value) {
         return shortest;
     }
     return static_cast<double>(value);
+}
+
+void PrintDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The library's own number printer, so the digits are those Dump writes.
+    char text[64];
+    out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
+void PrintFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // Record files repeat a few values (grid coordinates, quarter-turn
+    // rotations) many times: keep the text of recent ones.
+    struct Entry {
+        std::uint32_t bits = 0;
+        std::uint8_t length = 0;  // 0: empty
+        char text[27];
+    };
+    static thread_local std::array<Entry, 4096> recent;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Entry& entry = recent[(bits ^ (bits >> 13) ^ (bits >> 23)) & (recent.size() - 1)];
+    if (entry.length == 0 || entry.bits != bits) {
+        std::string text;
+        PrintDouble(text, ShortestDouble(value));
+        if (text.size() > sizeof entry.text) {
+            out += text;
+            return;
+        }
+        entry.bits = bits;
+        entry.length = static_cast<std::uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), entry.text);
+    }
+    out.append(entry.text, entry.length);
+}
+
+void PrintString(std::string& out, std::string_view value) {
+    // Printable ASCII without quotes or backslashes is written as it is; the
+    // rest (escapes, other bytes, broken UTF-8) goes through the library.
+    for (const char c : value)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            out += Dump(Json(value));
+            return;
+        }
+    out += '"';
+    out += value;
+    out += '"';
 }
 
 bool NarrowToFloat(double value, float& out) {

@@ -32,12 +32,19 @@
 //     static void Write(engine::json::Json& out, const T& value);
 //     static bool Read(const engine::json::Json& in, T& value);   // false: wrong shape
 //
+// ToJson prints the text straight from the values, without building a JSON
+// tree, byte for byte what the library's printer makes of ToValue(value); a
+// codec that can print itself declares
+//     static void Print(std::string& out, const T& value);   // appends the text
+// and one that cannot is printed through its Write.
+//
 // A list of records is simply a std::vector: ToJson(levels) gives a JSON
 // array and FromJson<std::vector<LevelData>>(text) reads one. To place records
 // inside a larger document, use json::ToValue / json::FromValue.
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +91,12 @@ std::string Dump(const Json& value);
 // The double whose shortest text is the shortest text of `value`; null for
 // NaN and infinities.
 Json FloatValue(float value);
+// The double FloatValue holds for a finite float.
+double ShortestDouble(float value);
+// Append the compact text of a number or string, as Dump would print it.
+void PrintDouble(std::string& out, double value);
+void PrintFloat(std::string& out, float value);
+void PrintString(std::string& out, std::string_view value);
 // Narrows a parsed number to float; false when it lies beyond the float range.
 bool NarrowToFloat(double value, float& out);
 // Extends a failure path: "stages" + "[2]" -> "stages[2]", "stages[2]" + "kind" -> "stages[2].kind".
@@ -108,6 +121,33 @@ bool Read(const Json& in, T& value, std::string& where) {
 template <class T>
 void Write(Json& out, const T& value) {
     Codec<T>::Write(out, value);
+}
+
+template <class T>
+concept HasPrint = requires(std::string& out, const T& value) { Codec<T>::Print(out, value); };
+
+// Appends the compact text of `value`, the same bytes as Dump of its Write.
+template <class T>
+void Print(std::string& out, const T& value) {
+    if constexpr (HasPrint<T>) {
+        Codec<T>::Print(out, value);
+    } else {
+        Json tree;
+        Codec<T>::Write(tree, value);
+        out += Dump(tree);
+    }
+}
+
+template <class Range>
+void PrintArray(std::string& out, const Range& values) {
+    out += '[';
+    bool first = true;
+    for (const auto& v : values) {
+        if (!first) out += ',';
+        first = false;
+        Print(out, v);
+    }
+    out += ']';
 }
 
 template <class T>
@@ -149,6 +189,7 @@ constexpr auto FieldsOf() {
 template <>
 struct Codec<bool> {
     static void Write(Json& out, bool value) { out = value; }
+    static void Print(std::string& out, bool value) { out += value ? "true" : "false"; }
     static bool Read(const Json& in, bool& value) {
         if (!in.is_boolean()) return false;
         value = in.get<bool>();
@@ -159,6 +200,10 @@ struct Codec<bool> {
 template <detail::Integer T>
 struct Codec<T> {
     static void Write(Json& out, T value) { out = value; }
+    static void Print(std::string& out, T value) {
+        char text[24];
+        out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    }
     static bool Read(const Json& in, T& value) {
         if (in.is_number_unsigned()) {
             auto v = in.get<std::uint64_t>();
@@ -190,6 +235,7 @@ template <detail::Enum T>
 struct Codec<T> {
     using Underlying = std::underlying_type_t<T>;
     static void Write(Json& out, T value) { Codec<Underlying>::Write(out, static_cast<Underlying>(value)); }
+    static void Print(std::string& out, T value) { Codec<Underlying>::Print(out, static_cast<Underlying>(value)); }
     static bool Read(const Json& in, T& value) {
         Underlying raw{};
         if (!Codec<Underlying>::Read(in, raw)) return false;
@@ -207,6 +253,13 @@ struct Codec<T> {
             out = value;
         } else {
             out = nullptr;
+        }
+    }
+    static void Print(std::string& out, T value) {
+        if constexpr (std::is_same_v<T, float>) {
+            detail::PrintFloat(out, value);
+        } else {
+            detail::PrintDouble(out, value);
         }
     }
     static bool Read(const Json& in, T& value) {
@@ -228,6 +281,7 @@ struct Codec<T> {
 template <>
 struct Codec<std::string> {
     static void Write(Json& out, const std::string& value) { out = value; }
+    static void Print(std::string& out, const std::string& value) { detail::PrintString(out, value); }
     static bool Read(const Json& in, std::string& value) {
         if (in.is_null()) {
             value.clear();
@@ -257,6 +311,13 @@ struct Codec<std::optional<T>> {
             out = nullptr;
         }
     }
+    static void Print(std::string& out, const std::optional<T>& value) {
+        if (value) {
+            detail::Print(out, *value);
+        } else {
+            out += "null";
+        }
+    }
     static bool Read(const Json& in, std::optional<T>& value, std::string& where) {
         if (in.is_null()) {
             value.reset();
@@ -279,6 +340,7 @@ struct Codec<std::vector<T, Allocator>> {
             out.push_back(std::move(element));
         }
     }
+    static void Print(std::string& out, const std::vector<T, Allocator>& values) { detail::PrintArray(out, values); }
     static bool Read(const Json& in, std::vector<T, Allocator>& values, std::string& where) {
         if (!in.is_array()) return false;
         std::vector<T, Allocator> read;
@@ -307,6 +369,7 @@ struct Codec<std::array<T, N>> {
             out.push_back(std::move(element));
         }
     }
+    static void Print(std::string& out, const std::array<T, N>& values) { detail::PrintArray(out, values); }
     static bool Read(const Json& in, std::array<T, N>& values, std::string& where) {
         if (!in.is_array() || in.size() != N) return false;
         std::array<T, N> read = values;
@@ -331,6 +394,23 @@ struct Codec<T> {
                 (detail::Write(out[std::string(field.name)], record.*(field.member)), ...);
             },
             FieldsOf<T>());
+    }
+    static void Print(std::string& out, const T& record) {
+        out += '{';
+        bool first = true;
+        std::apply(
+            [&](const auto&... field) {
+                [[maybe_unused]] auto printOne = [&](const auto& f) {
+                    if (!first) out += ',';
+                    first = false;
+                    detail::PrintString(out, f.name);
+                    out += ':';
+                    detail::Print(out, record.*(f.member));
+                };
+                (printOne(field), ...);
+            },
+            FieldsOf<T>());
+        out += '}';
     }
     // Members absent from `in` keep the values `record` already has.
     static bool Read(const Json& in, T& record, std::string& where) {
@@ -380,7 +460,16 @@ namespace engine {
 // One compact JSON text for `value` (a record, a vector of records, ...).
 template <class T>
 std::string ToJson(const T& value) {
-    return json::detail::Dump(json::ToValue(value));
+    std::string out;
+    json::detail::Print(out, value);
+    return out;
+}
+
+// Appends the text ToJson gives to `out`, for writing many values into one
+// buffer.
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    json::detail::Print(out, value);
 }
 
 // The value read from `text`, starting from a default-constructed T; nullopt

@@ -80,8 +80,21 @@ public:
     };
     // Exact position of a waypoint to its node index.
     using PositionIndex = std::map<glm::vec3, int32_t, Vec3Less>;
+    // A position rounded to a grid, for finding waypoints by where they lie.
+    struct GridKey {
+        int x = 0, y = 0, z = 0;
+        bool operator==(const GridKey&) const = default;
+    };
+    struct GridKeyHash {
+        size_t operator()(const GridKey& k) const {
+            return (static_cast<size_t>(static_cast<uint32_t>(k.x)) * 73856093u) ^
+                   (static_cast<size_t>(static_cast<uint32_t>(k.y)) * 19349663u) ^
+                   (static_cast<size_t>(static_cast<uint32_t>(k.z)) * 83492791u);
+        }
+    };
+    using KeySet = std::unordered_set<GridKey, GridKeyHash>;
     // PosKey of a waypoint to its neighbours' positions, in link order.
-    using NeighbourTable = std::unordered_map<std::string, std::vector<glm::vec3>>;
+    using NeighbourTable = std::unordered_map<GridKey, std::vector<glm::vec3>, GridKeyHash>;
     using Path = std::vector<glm::vec3>;
 
     static constexpr float kLargestFloat = std::numeric_limits<float>::max();
@@ -165,7 +178,7 @@ public:
     static void BuildWaypointGraph(StageData& stageData, const std::vector<glm::vec3>& waypoints, int superX,
                                    int superY, const FlagGrid& vWalls, const FlagGrid& hWalls);
     static void ConnectNodes(StageData& stageData, const PositionIndex& posToIndex, glm::vec3 a, glm::vec3 b);
-    static std::string PosKey(glm::vec3 v, float grid);
+    static GridKey PosKey(glm::vec3 v, float grid);
     // Joins the finished stages' graphs into allWaypointGraph, bridging each
     // pair of stages at the earlier one's exit door (no bridge when a stage
     // has no door or no node), and fills allWakeAblePoints.
@@ -183,10 +196,10 @@ public:
                                                        const NeighbourTable& graphDict, bool leftTurn,
                                                        int minPathLength);
     static bool BuildSegment_Try(Path& path, glm::vec3& current, glm::vec3 dir, int length,
-                                 const NeighbourTable& graphDict, std::unordered_set<std::string>& visitedKeys);
+                                 const NeighbourTable& graphDict, KeySet& visitedKeys);
     static bool GetInitialDirection(glm::vec3 current, const NeighbourTable& graphDict, glm::vec3& dir);
     static bool TryGetNextWaypointInDirection(glm::vec3 current, glm::vec3 dir, const NeighbourTable& graphDict,
-                                              glm::vec3& next, const std::optional<std::string>& cameFromKey);
+                                              glm::vec3& next, const std::optional<GridKey>& cameFromKey);
     // Compares every step-th point of path1 (step = count / 10, at least 1)
     // with all of path2; returns early once below stopIfBelow (when above 0).
     static float MinDistanceBetweenPaths(const Path& path1, const Path& path2, float stopIfBelow);

@@ -46,20 +46,20 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
 
     const float pathMinDist = std::max(0.3f * minDist, 0.1f);
     std::vector<Path> accepted;
-    std::unordered_set<std::string> usedStarts;
+    KeySet usedStarts;
     int placed = 0;
-    auto place = [&](glm::vec3 start, const std::string& key, Path path) {
+    auto place = [&](glm::vec3 start, const GridKey& key, Path path) {
         stageData.EnemyCreatures.push_back({RandomTemplate(templates), start, path});
         placedItems.push_back(start);
         accepted.push_back(std::move(path));
         usedStarts.insert(key);
         ++placed;
     };
-    auto usable = [&](const std::string& key) { return table.count(key) != 0 && usedStarts.count(key) == 0; };
+    auto usable = [&](const GridKey& key) { return table.count(key) != 0 && usedStarts.count(key) == 0; };
 
     // Pass 1: shaped paths.
     for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-        const std::string key = PosKey(starts[s], PosKeyGrid);
+        const GridKey key = PosKey(starts[s], PosKeyGrid);
         if (!usable(key)) continue;
         struct Scored {
             Path path;
@@ -85,7 +85,7 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
     if (placed < count) {
         const float pathMinDist2 = std::max(pathMinDist * 0.5f, 0.f);
         for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-            const std::string key = PosKey(starts[s], PosKeyGrid);
+            const GridKey key = PosKey(starts[s], PosKeyGrid);
             if (!usable(key)) continue;
             for (int a = 0; a < 6; ++a) {
                 std::optional<Path> path = GeneratePatternPath_Try(starts[s], "I", table, a % 2 == 0, 2);
@@ -99,7 +99,7 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
 
     // Pass 3: enemies that stand still.
     for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-        const std::string key = PosKey(starts[s], PosKeyGrid);
+        const GridKey key = PosKey(starts[s], PosKeyGrid);
         if (usedStarts.count(key) == 0) place(starts[s], key, Path{starts[s]});
     }
 
@@ -126,7 +126,7 @@ std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm:
                                                                             const NeighbourTable& graphDict,
                                                                             bool leftTurn, int minPathLength) {
     Path path{start};
-    std::unordered_set<std::string> visitedKeys{PosKey(start, PosKeyGrid)};
+    KeySet visitedKeys{PosKey(start, PosKeyGrid)};
     glm::vec3 current = start;
     glm::vec3 dir;
     if (!GetInitialDirection(start, graphDict, dir)) return std::nullopt;
@@ -161,18 +161,18 @@ std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm:
 }
 
 bool LevelGenerator::BuildSegment_Try(Path& path, glm::vec3& current, glm::vec3 dir, int length,
-                                      const NeighbourTable& graphDict, std::unordered_set<std::string>& visitedKeys) {
-    std::optional<std::string> cameFromKey;
+                                      const NeighbourTable& graphDict, KeySet& visitedKeys) {
+    std::optional<GridKey> cameFromKey;
     if (path.size() >= 2) cameFromKey = PosKey(path[path.size() - 2], PosKeyGrid);
     if (length <= 0) return true;
     int steps = 0;
     for (; steps < length; ++steps) {
         glm::vec3 next;
         if (!TryGetNextWaypointInDirection(current, dir, graphDict, next, cameFromKey)) break;
-        std::string nextKey = PosKey(next, PosKeyGrid);
+        const GridKey nextKey = PosKey(next, PosKeyGrid);
         if (visitedKeys.count(nextKey) != 0) break;
         path.push_back(next);
-        visitedKeys.insert(std::move(nextKey));
+        visitedKeys.insert(nextKey);
         cameFromKey = PosKey(current, PosKeyGrid);
         current = next;
     }
@@ -180,7 +180,7 @@ bool LevelGenerator::BuildSegment_Try(Path& path, glm::vec3& current, glm::vec3 
 }
 
 bool LevelGenerator::TryGetNextWaypointInDirection(glm::vec3 current, glm::vec3 dir, const NeighbourTable& graphDict,
-                                                   glm::vec3& next, const std::optional<std::string>& cameFromKey) {
+                                                   glm::vec3& next, const std::optional<GridKey>& cameFromKey) {
     next = glm::vec3(0.f);
     const auto it = graphDict.find(PosKey(current, PosKeyGrid));
     if (it == graphDict.end()) return false;

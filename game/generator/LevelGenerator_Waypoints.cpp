@@ -99,9 +99,8 @@ void LevelGenerator::ConnectNodes(StageData& stageData, const PositionIndex& pos
     link(*stageData.waypointGraph[static_cast<size_t>(ib->second)], ia->second);
 }
 
-std::string LevelGenerator::PosKey(glm::vec3 v, float grid) {
-    return fmt::format("{}|{}|{}", engine::RoundToInt(v.x / grid), engine::RoundToInt(v.y / grid),
-                       engine::RoundToInt(v.z / grid));
+LevelGenerator::GridKey LevelGenerator::PosKey(glm::vec3 v, float grid) {
+    return {engine::RoundToInt(v.x / grid), engine::RoundToInt(v.y / grid), engine::RoundToInt(v.z / grid)};
 }
 
 void LevelGenerator::BuildGlobalWaypointGraph(LevelData& levelData) {

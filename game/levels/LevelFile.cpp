@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <sstream>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -379,13 +380,36 @@ std::optional<LevelData> LevelFile::Load(int index, std::string* error) const {
 }
 
 std::string LevelFile::Write(const std::vector<std::optional<LevelData>>& levels) {
-    std::string out = fmt::format("{{\"format\":{},\"levels\":[\n", kFormat);
-    for (size_t i = 0; i < levels.size(); ++i) {
-        out += levels[i] ? engine::ToJson(*levels[i]) : std::string("null");
-        out += i + 1 < levels.size() ? ",\n" : "\n";
-    }
-    out += "]}\n";
-    return out;
+    std::ostringstream out;
+    LevelFileWriter writer(out);
+    for (const std::optional<LevelData>& level : levels) writer.Add(level ? &*level : nullptr);
+    writer.Finish();
+    return std::move(out).str();
+}
+
+LevelFileWriter::LevelFileWriter(std::ostream& out) : out_(out) {
+    text_ = fmt::format("{{\"format\":{},\"levels\":[\n", LevelFile::kFormat);
+}
+
+void LevelFileWriter::Add(const LevelData* level) {
+    if (entries_++ > 0) text_ += ",\n";
+    if (level)
+        engine::AppendJson(text_, *level);
+    else
+        text_ += "null";
+    Flush();
+}
+
+void LevelFileWriter::Finish() {
+    if (entries_ > 0) text_ += '\n';
+    text_ += "]}\n";
+    Flush();
+}
+
+void LevelFileWriter::Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    bytes_ += text_.size();
+    text_.clear();
 }
 
 }  // namespace game

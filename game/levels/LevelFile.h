@@ -4,6 +4,7 @@
 // not pay for hundreds of records; an entry is parsed when first needed.
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,26 @@ private:
     std::string name_;  // the path, for messages
     std::string text_;
     std::vector<std::pair<size_t, size_t>> entries_;  // [begin, end) of each entry in text_
+};
+
+// Writes the text of a level file into a stream entry by entry, as
+// LevelFile::Write would, so that only one record's text is held at a time.
+class LevelFileWriter {
+public:
+    explicit LevelFileWriter(std::ostream& out);
+    // Appends the next entry; nullptr writes a null entry.
+    void Add(const LevelData* level);
+    // Closes the file's object; the writer takes no more entries.
+    void Finish();
+    // Bytes written so far.
+    size_t bytes() const { return bytes_; }
+
+private:
+    void Flush();
+    std::ostream& out_;
+    std::string text_;
+    size_t entries_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace game

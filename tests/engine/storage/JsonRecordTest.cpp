@@ -36,6 +36,17 @@ struct Stage {
 };
 SHADOWSHOT_RECORD(Stage, name, enemies, seed, weight, locked, kind, spawn, path, ids, bonus, exit, color)
 
+struct Note {
+    std::string text;
+    double value = 0;
+    std::uint64_t count = 0;
+    nlohmann::ordered_json extra;
+};
+SHADOWSHOT_RECORD(Note, text, value, count, extra)
+
+struct Nothing {};
+SHADOWSHOT_RECORD(Nothing)
+
 }  // namespace records
 
 namespace {
@@ -43,6 +54,8 @@ namespace {
 using engine::FromJson;
 using engine::ToJson;
 using records::Kind;
+using records::Note;
+using records::Nothing;
 using records::Point;
 using records::Stage;
 
@@ -197,3 +210,41 @@ TEST(JsonRecordTest, FloatsAreWrittenShortAndReadBackBitForBit) {
 }
 
 }  // namespace
+
+// ToJson prints straight from the values; the bytes are those the library's
+// printer makes of the value's tree.
+template <class T>
+std::string TreeText(const T& value) {
+    return engine::json::detail::Dump(engine::json::ToValue(value));
+}
+
+TEST(JsonRecordTest, PrintedTextIsTheTreePrintersText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Note> notes{
+        {"plain", 0.0, 0, nullptr},
+        {"quote \" backslash \\ tab \t newline \n bell \x07 delete \x7f", -0.0, 1, {{"b", 1}, {"a", {1.5, "x"}}}},
+        {"caf\xc3\xa9 \xe2\x82\xac", 1e-7, std::numeric_limits<std::uint64_t>::max(), nlohmann::ordered_json::array()},
+        {"broken \xc3 \xff\xfe end \xe2\x82", 1e21, 18446744073709551615ull, "text"},
+        {"", inf, 7, nlohmann::ordered_json::object()},
+        {"nan", std::nan(""), 7, 0.1},
+        {"small", 5e-324, 7, -3},
+        {"big", 1.7976931348623157e308, 7, true},
+        {"digits", 123456789012345.6, 7, nullptr},
+        {"more", 0.0001, 7, nullptr},
+    };
+    for (const Note& note : notes) EXPECT_EQ(ToJson(note), TreeText(note)) << note.text;
+    EXPECT_EQ(ToJson(notes), TreeText(notes));
+    EXPECT_EQ(ToJson(Nothing{}), TreeText(Nothing{}));
+    EXPECT_EQ(ToJson(FilledStage()), TreeText(FilledStage()));
+    EXPECT_EQ(ToJson(Stage{}), TreeText(Stage{}));
+    EXPECT_EQ(ToJson(std::vector<Stage>{}), TreeText(std::vector<Stage>{}));
+
+    // Floats of every magnitude, denormals, infinities and NaN patterns included.
+    std::mt19937 rng(7);
+    std::vector<Point> points;
+    for (int i = 0; i < 200000; ++i) points.push_back({std::bit_cast<float>(static_cast<std::uint32_t>(rng())),
+                                                       std::bit_cast<float>(static_cast<std::uint32_t>(rng()))});
+    points.push_back({std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()});
+    points.push_back({-0.f, std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(ToJson(points), TreeText(points));
+}

@@ -33,7 +33,7 @@ protected:
         return it != table.end() && std::find(it->second.begin(), it->second.end(), b) != it->second.end();
     }
     static ::testing::AssertionResult WalksTheGraph(const LevelGenerator::NeighbourTable& table, const Path& path) {
-        std::set<std::string> keys;
+        LevelGenerator::KeySet keys;
         for (size_t i = 0; i < path.size(); ++i) {
             if (!keys.insert(LevelGenerator::PosKey(path[i], LevelGenerator::PosKeyGrid)).second)
                 return ::testing::AssertionFailure() << "point " << i << " repeats";
@@ -101,7 +101,7 @@ TEST_F(EnemiesTest, ASegmentFollowsItsCorridorWhateverTheDirection) {
     }
     Path path{corridor[0]};
     glm::vec3 current = corridor[0];
-    std::unordered_set<std::string> visited{LevelGenerator::PosKey(current, LevelGenerator::PosKeyGrid)};
+    LevelGenerator::KeySet visited{LevelGenerator::PosKey(current, LevelGenerator::PosKeyGrid)};
     EXPECT_TRUE(LevelGenerator::BuildSegment_Try(path, current, {-1, 0, 0}, 4, table, visited));
     EXPECT_EQ(path, corridor);
     EXPECT_EQ(current, corridor.back());
@@ -119,10 +119,10 @@ TEST_F(EnemiesTest, NextWaypointIsTheBestAlignedFirstOnTies) {
     };
     struct Case {
         glm::vec3 dir;
-        std::optional<std::string> cameFrom;
+        std::optional<LevelGenerator::GridKey> cameFrom;
         glm::vec3 next;
     };
-    const std::string fromPlusZ = LevelGenerator::PosKey({0, 0, 2}, 0.01f);
+    const LevelGenerator::GridKey fromPlusZ = LevelGenerator::PosKey({0, 0, 2}, 0.01f);
     const Case cases[] = {
         {{0, 0, 1}, std::nullopt, {0, 0, 2}},
         {{1, 0, 1}, std::nullopt, {2, 0, 0}},   // equally aligned: the first

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/generator/LevelGenerator.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelRecordJson.h"
 #include "tests/game/generator/GeneratorFixture.h"
 
@@ -160,6 +161,22 @@ TEST_F(GeneratedLevelsTest, LevelsKeepTheirInvariants) {
             EXPECT_TRUE(test::SharedDevicePoints(level).empty());
             if (HasFailure()) return;
         }
+    }
+}
+
+TEST_F(GeneratedLevelsTest, StreamedFileIsTheTreePrintersTextByteForByte) {
+    for (uint64_t seed : {21u, 22u, 23u}) {
+        Seed(seed);
+        std::vector<std::optional<LevelData>> levels{std::nullopt};
+        std::string tree = "{\"format\":1,\"levels\":[\nnull";
+        for (int number = 1; number <= 100; ++number) {
+            levels.push_back(generator.GenerateLevel(number, 100));
+            const std::string record = engine::json::detail::Dump(engine::json::ToValue(*levels.back()));
+            ASSERT_EQ(engine::ToJson(*levels.back()), record) << "seed " << seed << " level " << number;
+            tree += ",\n" + record;
+        }
+        tree += "\n]}\n";
+        EXPECT_EQ(game::LevelFile::Write(levels), tree) << "seed " << seed;
     }
 }
 

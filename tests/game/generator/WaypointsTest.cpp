@@ -59,15 +59,15 @@ TEST_F(WaypointsTest, PosKeyJoinsRoundedHundredths) {
     struct Case {
         glm::vec3 v;
         float grid;
-        const char* key;
+        LevelGenerator::GridKey key;
     };
     const Case cases[] = {
-        {{2, 0, -4}, 0.01f, "200|0|-400"},
-        {{-2.5f, 0, 12.34f}, 0.01f, "-250|0|1234"},
-        {{0.004f, 1, -0.006f}, 0.01f, "0|100|-1"},
-        {{2.5f, 3.5f, -2.5f}, 1.f, "2|4|-2"},
+        {{2, 0, -4}, 0.01f, {200, 0, -400}},
+        {{-2.5f, 0, 12.34f}, 0.01f, {-250, 0, 1234}},
+        {{0.004f, 1, -0.006f}, 0.01f, {0, 100, -1}},
+        {{2.5f, 3.5f, -2.5f}, 1.f, {2, 4, -2}},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelGenerator::PosKey(c.v, c.grid), c.key);
+    for (const Case& c : cases) EXPECT_TRUE(LevelGenerator::PosKey(c.v, c.grid) == c.key) << c.v.x << " " << c.v.z;
 }
 
 StageData StageWithNodes(std::vector<glm::vec3> positions, std::vector<glm::vec3> doors) {
