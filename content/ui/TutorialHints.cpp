@@ -93,10 +93,9 @@ private:
     bool asked_[kAlarm + 1] = {};
 };
 
-// A banner low on the screen, clear of the title, the level bar and the
-// in-match counters: an icon, the lesson and a button that closes it.
+// A banner under the in-match counters: an icon, the lesson and a button that closes it.
 engine::GameObject& BuildPanel(engine::Transform& overlay, const Hint& hint) {
-    RectTransform& card = Box("TutorialStep_" + std::to_string(hint.id), overlay, {0.5f, 0.f}, {960.f, 400.f}, {0.f, 560.f});
+    RectTransform& card = Box("TutorialStep_" + std::to_string(hint.id), overlay, {0.5f, 1.f}, {960.f, 400.f}, {0.f, -520.f});
     // Only the button takes touches: the rest of the screen stays free for aiming.
     Panel(card.gameObject(), {kPanel.r, kPanel.g, kPanel.b, 0.94f})->SetRaycastTarget(false);
     auto* pop = card.gameObject().AddComponent<engine::Animation>();
