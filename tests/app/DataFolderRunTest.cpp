@@ -84,17 +84,20 @@ StoreCheck CheckStore(const fs::path& data) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((data / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         check.opened = true;
-        auto text = [db](const char* sql) {
+        // A failed statement gives its error message, or `failed` when that is set
+        // (a run killed before the table was made has saved nothing).
+        auto text = [db](const char* sql, const char* failed = nullptr) {
             sqlite3_stmt* stmt = nullptr;
             std::string result;
-            if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return std::string(sqlite3_errmsg(db));
+            if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+                return std::string(failed ? failed : sqlite3_errmsg(db));
             if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
                 result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
             sqlite3_finalize(stmt);
             return result;
         };
         check.integrity = text("PRAGMA integrity_check");
-        const std::string record = text("SELECT value FROM prefs WHERE key = 'gameData'");
+        const std::string record = text("SELECT value FROM prefs WHERE key = 'gameData'", "");
         if (!record.empty()) check.level = nlohmann::json::parse(record).value("_level", 0);
     }
     sqlite3_close(db);
