@@ -30,7 +30,7 @@ void LeaderboardManager::Start() {
         subscribedTo_ = game;
         dataListener_ = game->OnGameDataChanged.Add([this] { HandleGameDataChanged(); });
     }
-    loading_ = LoadLeaderboard();
+    LoadLeaderboard();
     if (game) UpdateAIScoreRandom(game->playerData.Coin(), -15000, 15000);
 }
 
@@ -67,8 +67,7 @@ void LeaderboardManager::UpdateAIScoreRandom(int32_t playerScore, int32_t min_ch
     SaveLeaderboard();
 }
 
-engine::Task<> LeaderboardManager::NewLeaderboardGenerate(int32_t min, int32_t max) {
-    engine::Ref<LeaderboardManager> self = this;
+engine::Sequence LeaderboardManager::NewLeaderboardGenerate(int32_t min, int32_t max) {
     Leaderboards.clear();
     std::vector<std::string> names;
     for (const std::string& name : AI_Names)
@@ -79,8 +78,7 @@ engine::Task<> LeaderboardManager::NewLeaderboardGenerate(int32_t min, int32_t m
             Leaderboards.push_back({0, names[pick], engine::Random::Range(min, max), false});
             names.erase(names.begin() + pick);
         }
-        co_await engine::NextFrameAsync{};
-        if (!self) co_return;  // the scene went while the board was being made
+        co_await engine::NextFrame{};
     }
     const PlayerData* data = GameManager::Instance ? &GameManager::Instance->playerData : nullptr;
     Leaderboards.push_back({0, data ? data->Name() : std::string(), data ? data->Coin() : 0, true});
@@ -89,8 +87,7 @@ engine::Task<> LeaderboardManager::NewLeaderboardGenerate(int32_t min, int32_t m
     SaveLeaderboard();
 }
 
-engine::Task<> LeaderboardManager::LoadLeaderboard() {
-    engine::Ref<LeaderboardManager> self = this;
+void LeaderboardManager::LoadLeaderboard() {
     // What reads is kept; damaged text is set aside where a person can find it.
     LeaderboardWrapper stored;
     if (engine::LoadStoredRecord(LeaderboardKey, stored) || !stored.leaderboard.empty()) {
@@ -99,7 +96,7 @@ engine::Task<> LeaderboardManager::LoadLeaderboard() {
     }
     if (Leaderboards.empty() || Leaderboards_Needs_Refresh()) {
         const int32_t coin = GameManager::Instance ? GameManager::Instance->playerData.Coin() : 0;
-        co_await NewLeaderboardGenerate(coin, coin + 10000);
+        StartSequence(NewLeaderboardGenerate(coin, coin + 10000));
     }
 }
 

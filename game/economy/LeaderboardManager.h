@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Task.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -55,9 +56,11 @@ public:
     // After an hour away (by the player record's LastTimeAppClosed), every
     // rival draws a score in [playerScore + min_change, playerScore + max_change), at least 0.
     void UpdateAIScoreRandom(int32_t playerScore, int32_t min_change, int32_t max_change);
-    // A new board of rivals scored in [min, max) and the player; one rival per frame.
-    engine::Task<> NewLeaderboardGenerate(int32_t min, int32_t max);
-    engine::Task<> LoadLeaderboard();
+    // A new board of rivals scored in [min, max) and the player; one rival
+    // per frame. A sequence of this component: it stops when the scene goes.
+    engine::Sequence NewLeaderboardGenerate(int32_t min, int32_t max);
+    // Reads the stored board; starts a new one when there is none or it is due.
+    void LoadLeaderboard();
     bool Leaderboards_Needs_Refresh() const;
     void SaveLeaderboard();
     // The player's 1-based position; 0 with no player entry.
@@ -79,7 +82,6 @@ private:
 
     engine::Ref<GameManager> subscribedTo_;
     engine::Event<>::Id dataListener_ = 0;
-    engine::Task<> loading_;
 };
 
 SHADOWSHOT_RECORD(LeaderboardManager::Leaderboard, rank, name, score, IsPlayer)
