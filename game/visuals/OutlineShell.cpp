@@ -14,8 +14,8 @@ void OutlineShell::OnEnable() { RefreshOutline(); }
 
 void OutlineShell::OnDisable() {
     if (!outlineObj) return;
-    engine::GameObject::DestroyImmediate(outlineObj);
-    outlineObj = nullptr;
+    engine::GameObject::DestroyImmediate(outlineObj.get());
+    outlineObj.reset();
 }
 
 void OutlineShell::Update() {

@@ -21,7 +21,7 @@ public:
     glm::vec4 outlineColor{0.f, 0.f, 0.f, 1.f};
     float outlineWidth = 0.05f;
     bool updateInEditor = true;  // refresh every frame
-    engine::GameObject* outlineObj = nullptr;
+    engine::Ref<engine::GameObject> outlineObj;  // a child: it may go before this component
 
     void OnEnable() override;
     void OnDisable() override;
