@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/services/OverlayParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,10 @@
 
 namespace engine {
 namespace {
+
+using overlay::Area;
+using overlay::Fill;
+using overlay::Words;
 
 // Above the game's interface and its loading screen.
 constexpr int kOverlaySortingOrder = 200;
@@ -26,35 +31,6 @@ constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kPale{0.8f, 0.85f, 0.95f, 1.f};
 
 AdOverlay* g_showing = nullptr;
-
-RectTransform& Area(const char* name, Transform& parent, glm::vec2 min, glm::vec2 max) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchors(min, max);
-    rect.SetSizeDelta({0.f, 0.f});
-    return rect;
-}
-
-Image* Fill(GameObject& object, glm::vec4 color, const char* sprite = nullptr) {
-    auto* image = object.AddComponent<Image>();
-    if (sprite) {
-        image->SetSprite(Sprites::Get(sprite));
-        if (std::string(sprite) == "panel") image->SetType(Image::Type::Sliced);
-    }
-    image->SetColor(color);
-    return image;
-}
-
-Text* Words(GameObject& object, const std::string& words, float size, glm::vec4 color, bool bold,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* text = object.AddComponent<Text>();
-    text->SetText(words);
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetBold(bold);
-    text->SetAlignment(alignment);
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/OverlayParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,10 @@
 
 namespace engine {
 namespace {
+
+using overlay::Area;
+using overlay::Fill;
+using overlay::Words;
 
 // Above the game's interface, like the store's own sheet.
 constexpr int kDialogSortingOrder = 190;
@@ -24,33 +29,6 @@ constexpr glm::vec4 kStarOn{1.f, 0.76f, 0.1f, 1.f};
 constexpr glm::vec4 kAccent{0.1f, 0.45f, 0.9f, 1.f};
 
 ReviewDialog* g_showing = nullptr;
-
-RectTransform& Area(const std::string& name, Transform& parent, glm::vec2 min, glm::vec2 max) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchors(min, max);
-    rect.SetSizeDelta({0.f, 0.f});
-    return rect;
-}
-
-Image* Fill(GameObject& object, glm::vec4 color, const char* sprite = nullptr) {
-    auto* image = object.AddComponent<Image>();
-    if (sprite) {
-        image->SetSprite(Sprites::Get(sprite));
-        if (std::string(sprite) == "panel") image->SetType(Image::Type::Sliced);
-    }
-    image->SetColor(color);
-    return image;
-}
-
-void Words(GameObject& object, const std::string& words, float size, glm::vec4 color, bool bold) {
-    auto* text = object.AddComponent<Text>();
-    text->SetText(words);
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetBold(bold);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-}
 
 }  // namespace
 
