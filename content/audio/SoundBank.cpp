@@ -1,12 +1,17 @@
 #include "content/audio/SoundBank.h"
 
 #include <array>
+#include <span>
+#include <string>
 #include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "content/ui/InterfaceSounds.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/core/AssetPack.h"
 #include "engine/audio/Synth.h"
 
 namespace content {
@@ -213,8 +218,6 @@ MusicWorkers& Workers() {
     return workers;
 }
 
-}  // namespace
-
 // The shot bursting: a falling crunch over a low thump.
 Samples ShotBurst() {
     Samples crunch = Synth::LowPass(Synth::Noise(0.45f, {0.001f, 0.3f, 0.f, 0.12f}, 1.f, 41u), 1800.f);
@@ -234,83 +237,177 @@ Samples ShotRevive() {
     return out;
 }
 
+// The interface's sounds. A quick rising run of bright chimes, like coins poured into a purse.
+Samples CoinBurst() {
+    Samples out = Synth::Silence(0.6f);
+    const int notes[] = {84, 88, 91, 96, 100};
+    for (int i = 0; i < 5; ++i)
+        Synth::MixInto(out, Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(notes[i]), 0.18f, {0.002f, 0.1f, 0.2f, 0.06f}),
+                       0.07f * static_cast<float>(i));
+    return out;
+}
+
+// A short soft tick: a high blip over a breath of noise, over in 60 ms.
+Samples Click() {
+    Samples click = Synth::Tone(Waveform::Sine, 1760.f, 0.06f, {0.001f, 0.03f, 0.f, 0.02f});
+    Synth::MixInto(click, Synth::LowPass(Synth::Noise(0.012f, {0.0005f, 0.01f, 0.f, 0.002f}, 0.5f, 7u), 5000.f));
+    return click;
+}
+
+// A bright major arpeggio that rings out: a prize taken.
+Samples RewardClaim() {
+    Samples reward = Synth::Silence(0.9f);
+    const int chord[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        Synth::MixInto(reward, Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chord[i]), 0.45f, {0.004f, 0.12f, 0.35f, 0.25f}),
+                       0.09f * static_cast<float>(i));
+    return reward;
+}
+
+// A ribbon pulled: a soft rush of noise rising into a bell.
+Samples OpenGift() {
+    Samples gift = Synth::LowPass(Synth::Noise(0.25f, {0.01f, 0.2f, 0.f, 0.05f}, 0.4f, 11u), 3000.f);
+    Synth::MixInto(gift, Synth::Tone(Waveform::Sine, Synth::NoteFrequency(88), 0.5f, {0.003f, 0.1f, 0.3f, 0.3f}), 0.18f);
+    return gift;
+}
+
+// A fanfare for a new skin: a fast rising fifth and octave that holds.
+Samples GiftReveal() {
+    Samples reveal = Synth::Silence(1.1f);
+    const int fanfare[] = {67, 74, 79, 86};
+    for (int i = 0; i < 4; ++i)
+        Synth::MixInto(reveal,
+                       Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(fanfare[i]), i == 3 ? 0.7f : 0.2f,
+                                   {0.003f, 0.1f, 0.4f, 0.3f}),
+                       0.11f * static_cast<float>(i));
+    return reveal;
+}
+
+// A sound of the bank: how it is made and the peak it is scaled to. The
+// music checks `stop` between bars and returns early when it is raised.
+struct Sound {
+    const char* name;
+    Samples (*make)(const std::stop_token& stop);
+    float peak;
+};
+
+const Sound kMusic[] = {
+    {"Music_1", [](const std::stop_token& s) { return Music(57, {0, 5, 3, 7}, 112, Waveform::Square, 1, s); }, 0.8f},
+    {"Music_2", [](const std::stop_token& s) { return Music(52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2, s); }, 0.8f},
+    {"Music_3", [](const std::stop_token& s) { return Music(50, {0, 8, 3, 10}, 96, Waveform::Sine, 3, s); }, 0.8f},
+    {"Music_4", [](const std::stop_token& s) { return Music(55, {0, 7, 5, 3}, 132, Waveform::Saw, 4, s); }, 0.8f},
+    // Its soft chords hold the sound evenly, so a low peak keeps it quieter
+    // than the match music, which the drums make peaky.
+    {kLobbyMusicClip, [](const std::stop_token& s) { return LobbyMusic(s); }, 0.2f},
+};
+
+// Listed in the order the game scene asks for them.
+const Sound kEffects[] = {
+    {"Alarm_Siren", [](const std::stop_token&) { return Siren(); }, 0.7f},
+    {"Player_Win", [](const std::stop_token&) { return WinJingle(); }, 0.9f},
+    {"Enemy_Die", [](const std::stop_token&) { return EnemyDie(); }, 0.8f},
+    {"Shot_Revive", [](const std::stop_token&) { return ShotRevive(); }, 0.7f},
+    {"Coin_Collect", [](const std::stop_token&) { return Collect(); }, 0.7f},
+    {"Door_Open", [](const std::stop_token&) { return Door(true); }, 0.9f},
+    {"Door_Close", [](const std::stop_token&) { return Door(false); }, 0.9f},
+    {"Vent_Open", [](const std::stop_token&) { return Vent(true); }, 0.9f},
+    {"Vent_Close", [](const std::stop_token&) { return Vent(false); }, 0.9f},
+    {"Hostage_Unlock", [](const std::stop_token&) { return Unlock(); }, 0.7f},
+    {"Barrel_Explode", [](const std::stop_token&) { return Explosion(); }, 0.9f},
+    {"Glass_Break_1", [](const std::stop_token&) { return GlassBreak(21u); }, 0.8f},
+    {"Glass_Break_2", [](const std::stop_token&) { return GlassBreak(37u); }, 0.8f},
+    {"Shot_Die", [](const std::stop_token&) { return ShotBurst(); }, 0.9f},
+    {"Enemy_Shot_1", [](const std::stop_token&) { return EnemyGunshot(1.f, 21u); }, 0.6f},
+    {"Enemy_Shot_2", [](const std::stop_token&) { return EnemyGunshot(0.85f, 22u); }, 0.6f},
+    {"Enemy_Huh", [](const std::stop_token&) { return EnemyHuh(); }, 0.7f},
+    {ui::kCoinBurstClip, [](const std::stop_token&) { return CoinBurst(); }, 0.7f},
+    {ui::kClickClip, [](const std::stop_token&) { return Click(); }, 0.5f},
+    {ui::kRewardClaimClip, [](const std::stop_token&) { return RewardClaim(); }, 0.7f},
+    {ui::kOpenGiftClip, [](const std::stop_token&) { return OpenGift(); }, 0.7f},
+    {ui::kGiftRevealClip, [](const std::stop_token&) { return GiftReveal(); }, 0.75f},
+};
+
+std::string PackName(const char* sound) { return std::string("sound:") + sound; }
+
+// A baked sound: its sample rate in a 16-byte header, so that the samples
+// that follow stay aligned, then the samples.
+constexpr size_t kBakedHeader = 16;
+
+// Registers every sound from the asset pack; false, registering nothing, when
+// the pack lacks one of them.
+bool RegisterBaked() {
+    const engine::AssetPack& pack = engine::AssetPack::Shipped();
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (const std::span<const Sound> table : {std::span<const Sound>(kMusic), std::span<const Sound>(kEffects)}) {
+        for (const Sound& sound : table) {
+            const auto baked = pack.Find(PackName(sound.name));
+            if (!baked || baked->size() < kBakedHeader || (baked->size() - kBakedHeader) % sizeof(float) != 0) return false;
+            engine::BlobReader header(*baked);
+            int32_t rate = 0;
+            header.Get(rate);
+            const auto* first = reinterpret_cast<const float*>(baked->data() + kBakedHeader);
+            clips.push_back(engine::AudioClip::Mapped(
+                sound.name, {first, (baked->size() - kBakedHeader) / sizeof(float)}, rate));
+        }
+    }
+    for (auto& clip : clips) engine::AudioClips::Register(std::move(clip));
+    return true;
+}
+
+}  // namespace
+
+std::vector<engine::AssetPack::Entry> BakeSounds() {
+    std::vector<engine::AssetPack::Entry> entries;
+    for (const std::span<const Sound> table : {std::span<const Sound>(kMusic), std::span<const Sound>(kEffects)}) {
+        for (const Sound& sound : table) {
+            Samples samples = sound.make(std::stop_token{});
+            Synth::Normalize(samples, sound.peak);
+            // Checks the samples as a clip would.
+            const auto clip = Synth::MakeClip(sound.name, std::move(samples));
+            engine::BlobWriter out;
+            out.Put(static_cast<int32_t>(clip->sampleRate()));
+            out.bytes.resize(kBakedHeader);
+            out.PutBytes(std::as_bytes(clip->samples()));
+            entries.push_back({PackName(sound.name), std::move(out.bytes)});
+        }
+    }
+    return entries;
+}
+
 void RegisterSounds() {
-    // Music takes a few hundred milliseconds to synthesise: it is made on
-    // worker threads so start-up does not wait; the clip library is thread-safe.
+    if (RegisterBaked()) return;
+    // Without the baked sounds they are made here. Music takes a few hundred
+    // milliseconds to synthesise: it is made on worker threads so start-up
+    // does not wait; the clip library is thread-safe.
     // The library is made first so that it outlives the workers, which are
     // joined when the program ends.
     (void)engine::AudioClips::Get("");
-    {
-        MusicWorkers& workers = Workers();
-        std::lock_guard lock(workers.mutex);
-        // A program that ends early stops them; an unfinished track is not registered.
-        // Each track is announced first, so a match that starts before its
-        // music is made waits for it instead of playing silent.
-        auto track = [](const char* name, int root, std::array<int, 4> progression, int bpm, Waveform lead,
-                        uint32_t seed) {
-            engine::AudioClips::Expect(name);
-            return [=](std::stop_token stop) {
-                Samples music = Music(root, progression, bpm, lead, seed, stop);
-                if (stop.stop_requested())
-                    engine::AudioClips::Abandon(name);
-                else
-                    Add(name, std::move(music), 0.8f);
-            };
-        };
-        workers.threads.emplace_back(track("Music_1", 57, {0, 5, 3, 7}, 112, Waveform::Square, 1));
-        workers.threads.emplace_back(track("Music_2", 52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2));
-        workers.threads.emplace_back(track("Music_3", 50, {0, 8, 3, 10}, 96, Waveform::Sine, 3));
-        workers.threads.emplace_back(track("Music_4", 55, {0, 7, 5, 3}, 132, Waveform::Saw, 4));
-        // Its soft chords hold the sound evenly, so a low peak keeps it quieter
-        // than the match music, which the drums make peaky.
-        engine::AudioClips::Expect(kLobbyMusicClip);
-        workers.threads.emplace_back([](std::stop_token stop) {
-            Samples music = LobbyMusic(stop);
-            if (stop.stop_requested())
-                engine::AudioClips::Abandon(kLobbyMusicClip);
-            else
-                Add(kLobbyMusicClip, std::move(music), 0.2f);
-        });
-    }
-    // The effects are made on workers too: each is announced first, so a
-    // scene that asks for one before it is made waits only for that one.
-    // They are listed in the order the game scene asks for them.
-    struct Effect {
-        const char* name;
-        Samples (*make)();
-        float peak;
-    };
-    static const Effect kEffects[] = {
-        {"Alarm_Siren", [] { return Siren(); }, 0.7f},
-        {"Player_Win", [] { return WinJingle(); }, 0.9f},
-        {"Enemy_Die", [] { return EnemyDie(); }, 0.8f},
-        {"Shot_Revive", [] { return ShotRevive(); }, 0.7f},
-        {"Coin_Collect", [] { return Collect(); }, 0.7f},
-        {"Door_Open", [] { return Door(true); }, 0.9f},
-        {"Door_Close", [] { return Door(false); }, 0.9f},
-        {"Vent_Open", [] { return Vent(true); }, 0.9f},
-        {"Vent_Close", [] { return Vent(false); }, 0.9f},
-        {"Hostage_Unlock", [] { return Unlock(); }, 0.7f},
-        {"Barrel_Explode", [] { return Explosion(); }, 0.9f},
-        {"Glass_Break_1", [] { return GlassBreak(21u); }, 0.8f},
-        {"Glass_Break_2", [] { return GlassBreak(37u); }, 0.8f},
-        {"Shot_Die", [] { return ShotBurst(); }, 0.9f},
-        {"Enemy_Shot_1", [] { return EnemyGunshot(1.f, 21u); }, 0.6f},
-        {"Enemy_Shot_2", [] { return EnemyGunshot(0.85f, 22u); }, 0.6f},
-        {"Enemy_Huh", [] { return EnemyHuh(); }, 0.7f},
-    };
-    for (const Effect& effect : kEffects) engine::AudioClips::Expect(effect.name);
     MusicWorkers& workers = Workers();
     std::lock_guard lock(workers.mutex);
+    // A program that ends early stops them; an unfinished track is not
+    // registered. Each clip is announced first, so a match that starts before
+    // its music is made waits for it instead of playing silent, and a scene
+    // that asks for an effect waits only for that one.
+    for (const Sound& track : kMusic) {
+        engine::AudioClips::Expect(track.name);
+        workers.threads.emplace_back([&track](std::stop_token stop) {
+            Samples music = track.make(stop);
+            if (stop.stop_requested())
+                engine::AudioClips::Abandon(track.name);
+            else
+                Add(track.name, std::move(music), track.peak);
+        });
+    }
+    for (const Sound& effect : kEffects) engine::AudioClips::Expect(effect.name);
     constexpr size_t kEffectWorkers = 4;
     for (size_t first = 0; first < kEffectWorkers; ++first) {
         workers.threads.emplace_back([first](std::stop_token stop) {
             for (size_t i = first; i < std::size(kEffects); i += kEffectWorkers) {
-                const Effect& effect = kEffects[i];
+                const Sound& effect = kEffects[i];
                 if (stop.stop_requested())
                     engine::AudioClips::Abandon(effect.name);
                 else
-                    Add(effect.name, effect.make(), effect.peak);
+                    Add(effect.name, effect.make(stop), effect.peak);
             }
         });
     }

@@ -27,7 +27,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/economy/AchievementsManager.h"
@@ -185,8 +184,6 @@ void RegisterGameScene(const GameSceneSettings& settings) {
     game::LevelFile::StartReading(settings.levelFile);
     static bool contentReady = false;
     if (!contentReady) {
-        // The interface's first screen needs both faces; they are made meanwhile.
-        engine::Font::StartLoadingBuiltIns();
         RegisterTemplates();
         RegisterSounds();
         ui::RegisterLeaderboardRow();

@@ -20,7 +20,6 @@ namespace content {
 void BuildInterface(game::UIManager& ui) {
     // The game's texts call the coin "gold" in their sprite markup.
     if (engine::Sprites::IndexOf("gold") < 0) engine::Sprites::AddAlias("gold", "coin");
-    ui::RegisterInterfaceSounds();
     engine::RectTransform& canvas = engine::RectTransform::Create("Canvas", &ui.transform());
     canvas.gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(10);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface's own sounds, synthesised once and registered by name.
+// The names of the interface's own sounds, which the sound bank makes.
 namespace content::ui {
 
 inline constexpr const char* kCoinBurstClip = "UI_Coin_Burst";
@@ -10,8 +10,5 @@ inline constexpr const char* kRewardClaimClip = "UI_Reward_Claim";
 // The gift screen opening, and a gift skin revealed.
 inline constexpr const char* kOpenGiftClip = "UI_Open_Gift";
 inline constexpr const char* kGiftRevealClip = "UI_Gift_Reveal";
-
-// Safe to call for every scene build: the clips are made the first time.
-void RegisterInterfaceSounds();
 
 }  // namespace content::ui

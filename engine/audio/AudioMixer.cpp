@@ -80,7 +80,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
     sum_.assign(static_cast<size_t>(frames), 0.f);
     for (Voice& v : voices_) {
         if (v.ended || v.params.paused) continue;
-        const std::vector<float>& s = v.clip->samples();
+        const std::span<const float> s = v.clip->samples();
         const double step = Step(v);
         const size_t n = s.size();
         // Gain changes ramp over the block so that fades do not click.

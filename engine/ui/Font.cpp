@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/core/AssetPack.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Utf8.h"
@@ -39,31 +39,51 @@ std::vector<int> CodepointsToBake() {
 struct Font::Impl {
     Texture atlas;
     bool loaded = false;
-    std::vector<unsigned char> ttf;
-    stbtt_fontinfo info{};
-    float unitScale = 0.f;  // font units to an em of 1
-    float ascent = 0.f, descent = 0.f, lineGap = 0.f;
+    float ascent = 0.f, descent = 0.f, lineGap = 0.f;  // at an em of 1
     std::array<Glyph, 256> latin{};
     std::array<bool, 256> hasLatin{};
     std::unordered_map<char32_t, Glyph> others;
     std::vector<float> asciiKerning;  // (left - 32) * 95 + (right - 32)
+    // Pairs with a side beyond ASCII whose kerning is not zero, by PairKey.
+    std::unordered_map<uint64_t, float> otherKerning;
     const Glyph* fallback = nullptr;
 
-    bool Load(const std::string& path);
+    static uint64_t PairKey(char32_t left, char32_t right) { return (uint64_t{left} << 32) | right; }
+    void AddGlyph(char32_t cp, const Glyph& glyph) {
+        if (cp < 256) {
+            latin[cp] = glyph;
+            hasLatin[cp] = true;
+        } else {
+            others[cp] = glyph;
+        }
+    }
+    void SetAtlas(std::string name, const unsigned char* coverage) {
+        atlas.name = std::move(name);
+        atlas.Resize(kAtlasWidth, kAtlasHeight);
+        for (size_t i = 0; i < static_cast<size_t>(kAtlasWidth) * kAtlasHeight; ++i) {
+            atlas.pixels[i * 4 + 0] = 255;
+            atlas.pixels[i * 4 + 1] = 255;
+            atlas.pixels[i * 4 + 2] = 255;
+            atlas.pixels[i * 4 + 3] = coverage[i];
+        }
+    }
+    bool Rasterise(const std::string& path);
+    bool ReadBaked(std::span<const std::byte> bytes);
 };
 
-bool Font::Impl::Load(const std::string& path) {
+bool Font::Impl::Rasterise(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error("Font > Load > cannot open font file " + path + "; text will not be drawn");
         return false;
     }
-    ttf.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> ttf{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    stbtt_fontinfo info{};
     if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
         Log::Error("Font > Load > " + path + " is not a TrueType font; text will not be drawn");
         return false;
     }
-    unitScale = stbtt_ScaleForMappingEmToPixels(&info, 1.f);
+    const float unitScale = stbtt_ScaleForMappingEmToPixels(&info, 1.f);
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&info, &a, &d, &g);
     ascent = static_cast<float>(a) * unitScale;
@@ -89,15 +109,7 @@ bool Font::Impl::Load(const std::string& path) {
     const bool allPacked = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1) != 0;
     stbtt_PackEnd(&pack);
     if (!allPacked) Log::Warning("Font > Load > some glyphs of " + path + " did not fit the atlas");
-
-    atlas.name = "font:" + path;
-    atlas.Resize(kAtlasWidth, kAtlasHeight);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        atlas.pixels[i * 4 + 0] = 255;
-        atlas.pixels[i * 4 + 1] = 255;
-        atlas.pixels[i * 4 + 2] = 255;
-        atlas.pixels[i * 4 + 3] = coverage[i];
-    }
+    SetAtlas(Font::PackName(path), coverage.data());
 
     const glm::vec2 inv(1.f / static_cast<float>(kAtlasWidth), 1.f / static_cast<float>(kAtlasHeight));
     for (size_t i = 0; i < cps.size(); ++i) {
@@ -109,56 +121,129 @@ bool Font::Impl::Load(const std::string& path) {
         glyph.max = glm::vec2(p.xoff2, -p.yoff) / kBakeEm;
         glyph.uvMin = glm::vec2(p.x0, p.y0) * inv;
         glyph.uvMax = glm::vec2(p.x1, p.y1) * inv;
-        const auto cp = static_cast<char32_t>(cps[i]);
-        if (cp < 256) {
-            latin[cp] = glyph;
-            hasLatin[cp] = true;
-        } else {
-            others[cp] = glyph;
-        }
+        AddGlyph(static_cast<char32_t>(cps[i]), glyph);
     }
     fallback = hasLatin['?'] ? &latin['?'] : nullptr;
 
+    auto kerning = [&](int l, int r) { return static_cast<float>(stbtt_GetCodepointKernAdvance(&info, l, r)) * unitScale; };
     constexpr size_t n = kLastAscii - kFirstAscii + 1;
     asciiKerning.assign(n * n, 0.f);
     for (char32_t l = kFirstAscii; l <= kLastAscii; ++l)
         for (char32_t r = kFirstAscii; r <= kLastAscii; ++r)
-            asciiKerning[(l - kFirstAscii) * n + (r - kFirstAscii)] =
-                static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(l), static_cast<int>(r))) *
-                unitScale;
+            asciiKerning[(l - kFirstAscii) * n + (r - kFirstAscii)] = kerning(static_cast<int>(l), static_cast<int>(r));
+    // Code points the face lacks are drawn as '?', which is not kerned against them.
+    for (int l : cps)
+        for (int r : cps)
+            if (l > static_cast<int>(kLastAscii) || r > static_cast<int>(kLastAscii))
+                if (const float k = kerning(l, r); k != 0.f)
+                    otherKerning[PairKey(static_cast<char32_t>(l), static_cast<char32_t>(r))] = k;
     return true;
 }
 
 namespace {
 
-std::shared_future<std::unique_ptr<Font>> LoadOnWorker(const char* path) {
-    return std::async(std::launch::async, [path] { return std::make_unique<Font>(path); }).share();
+void PutGlyph(BlobWriter& out, char32_t cp, const Font::Glyph& g) {
+    out.Put(static_cast<uint32_t>(cp));
+    for (float v : {g.min.x, g.min.y, g.max.x, g.max.y, g.uvMin.x, g.uvMin.y, g.uvMax.x, g.uvMax.y, g.advance}) out.Put(v);
+    out.Put(static_cast<uint8_t>(g.visible));
 }
 
-// The two faces are rasterised side by side on workers from the first call;
-// whoever asks for a face waits only until that one is ready. The holder's
-// futures outlive the work, so the program never ends in the middle of it.
-struct BuiltInFonts {
-    std::shared_future<std::unique_ptr<Font>> regular = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    std::shared_future<std::unique_ptr<Font>> bold = LoadOnWorker("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-};
-
-BuiltInFonts& builtInFonts() {
-    static BuiltInFonts fonts;
-    return fonts;
+bool GetGlyph(BlobReader& in, uint32_t& cp, Font::Glyph& g) {
+    uint8_t visible = 0;
+    const bool read = in.Get(cp) && in.Get(g.min.x) && in.Get(g.min.y) && in.Get(g.max.x) && in.Get(g.max.y) &&
+                      in.Get(g.uvMin.x) && in.Get(g.uvMin.y) && in.Get(g.uvMax.x) && in.Get(g.uvMax.y) &&
+                      in.Get(g.advance) && in.Get(visible);
+    g.visible = visible != 0;
+    return read;
 }
 
 }  // namespace
 
-void Font::StartLoadingBuiltIns() { builtInFonts(); }
+std::vector<std::byte> Font::Baked() const {
+    BlobWriter out;
+    if (!impl_->loaded) return out.bytes;
+    out.Put(impl_->ascent);
+    out.Put(impl_->descent);
+    out.Put(impl_->lineGap);
+    out.Put(static_cast<uint32_t>(std::count(impl_->hasLatin.begin(), impl_->hasLatin.end(), true) + impl_->others.size()));
+    for (char32_t cp = 0; cp < 256; ++cp)
+        if (impl_->hasLatin[cp]) PutGlyph(out, cp, impl_->latin[cp]);
+    for (const auto& [cp, glyph] : impl_->others) PutGlyph(out, cp, glyph);
+    for (float k : impl_->asciiKerning) out.Put(k);
+    out.Put(static_cast<uint32_t>(impl_->otherKerning.size()));
+    for (const auto& [pair, k] : impl_->otherKerning) {
+        out.Put(pair);
+        out.Put(k);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(kAtlasWidth) * kAtlasHeight; ++i) out.Put(impl_->atlas.pixels[i * 4 + 3]);
+    return out.bytes;
+}
 
-Font& Font::Default() { return *builtInFonts().regular.get(); }
+bool Font::Impl::ReadBaked(std::span<const std::byte> bytes) {
+    BlobReader in(bytes);
+    uint32_t glyphs = 0;
+    if (!in.Get(ascent) || !in.Get(descent) || !in.Get(lineGap) || !in.Get(glyphs)) return false;
+    for (uint32_t i = 0; i < glyphs; ++i) {
+        uint32_t cp = 0;
+        Glyph glyph;
+        if (!GetGlyph(in, cp, glyph)) return false;
+        AddGlyph(cp, glyph);
+    }
+    fallback = hasLatin['?'] ? &latin['?'] : nullptr;
+    constexpr size_t n = kLastAscii - kFirstAscii + 1;
+    asciiKerning.assign(n * n, 0.f);
+    for (float& k : asciiKerning)
+        if (!in.Get(k)) return false;
+    uint32_t pairs = 0;
+    if (!in.Get(pairs)) return false;
+    for (uint32_t i = 0; i < pairs; ++i) {
+        uint64_t pair = 0;
+        float k = 0.f;
+        if (!in.Get(pair) || !in.Get(k)) return false;
+        otherKerning[pair] = k;
+    }
+    const auto coverage = in.Take(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    if (coverage.empty() || in.remaining() != 0) return false;
+    SetAtlas(atlas.name, reinterpret_cast<const unsigned char*>(coverage.data()));
+    return true;
+}
 
-Font& Font::Bold() { return *builtInFonts().bold.get(); }
+namespace {
+
+std::unique_ptr<Font> BuiltIn(const char* path) {
+    if (auto baked = AssetPack::Shipped().Find(Font::PackName(path)))
+        return std::make_unique<Font>(*baked, Font::PackName(path));
+    return std::make_unique<Font>(path);
+}
+
+}  // namespace
+
+std::string Font::PackName(std::string_view ttfPath) { return "font:" + std::string(ttfPath); }
+
+Font& Font::Default() {
+    static const std::unique_ptr<Font> font = BuiltIn(kDefaultFile);
+    return *font;
+}
+
+Font& Font::Bold() {
+    static const std::unique_ptr<Font> font = BuiltIn(kBoldFile);
+    return *font;
+}
 
 Font::Font(const std::string& ttfPath) : impl_(std::make_unique<Impl>()) {
-    impl_->loaded = impl_->Load(ttfPath);
+    impl_->loaded = impl_->Rasterise(ttfPath);
     if (!impl_->loaded) {
+        impl_->atlas.name = "font:missing";
+        impl_->atlas.Resize(1, 1);
+    }
+}
+
+Font::Font(std::span<const std::byte> baked, std::string name) : impl_(std::make_unique<Impl>()) {
+    impl_->atlas.name = std::move(name);
+    impl_->loaded = impl_->ReadBaked(baked);
+    if (!impl_->loaded) {
+        Log::Error("Font > Load > the baked face " + impl_->atlas.name + " is damaged; text will not be drawn");
+        *impl_ = Impl{};
         impl_->atlas.name = "font:missing";
         impl_->atlas.Resize(1, 1);
     }
@@ -185,9 +270,8 @@ float Font::Kerning(char32_t left, char32_t right) const {
         constexpr size_t n = kLastAscii - kFirstAscii + 1;
         return impl_->asciiKerning[(left - kFirstAscii) * n + (right - kFirstAscii)];
     }
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
-           impl_->unitScale;
+    const auto it = impl_->otherKerning.find(Impl::PairKey(left, right));
+    return it == impl_->otherKerning.end() ? 0.f : it->second;
 }
 
 float Font::LineHeight(float pixelSize) const {

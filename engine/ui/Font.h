@@ -1,14 +1,18 @@
 #pragma once
 // A typeface rasterised once into a texture atlas of white glyphs whose alpha
 // is the coverage: ASCII, Latin-1 and the few symbols the game prints. Used by
-// the interface's Text and by the renderer's 3D text.
+// the interface's Text and by the renderer's 3D text. The built-in faces are
+// rasterised at build time into the asset pack; a face missing from it is
+// rasterised from its file when first used.
 //
 // Sizes are em sizes in pixels. Glyph quads are in pixels relative to the text
 // origin on the baseline, y up. A font whose file is missing logs one error and
 // lays out nothing (empty quads, zero widths), so a broken install draws no
 // text instead of crashing.
 #include <glm/glm.hpp>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,20 +36,26 @@ public:
         bool visible = false;  // false for spaces
     };
 
-    // DejaVu Sans and DejaVu Sans Bold, both loaded on workers from the first
-    // use of either (or StartLoadingBuiltIns); a use waits until its face is ready.
+    static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // DejaVu Sans and DejaVu Sans Bold, from the asset pack (or their files) on first use.
     static Font& Default();
     static Font& Bold();
-    // Starts loading both faces on workers, so that start-up can go on meanwhile.
-    static void StartLoadingBuiltIns();
+    // The pack's name for the rasterised face of a font file.
+    static std::string PackName(std::string_view ttfPath);
 
     explicit Font(const std::string& ttfPath);
+    // A face as Baked wrote it; a font that did not load when the bytes are
+    // not such a face.
+    Font(std::span<const std::byte> baked, std::string name);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     bool loaded() const;
     const Texture& atlas() const;
+    // The rasterised face, metrics, glyphs and kerning, for the asset pack.
+    std::vector<std::byte> Baked() const;
 
     // Quads of a text; '\n' starts a new line LineHeight below.
     std::vector<GlyphQuad> Layout(std::string_view utf8, float pixelSize) const;

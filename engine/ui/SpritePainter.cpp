@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <cstring>
 
+#include "engine/core/AssetPack.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -13,18 +14,19 @@ SpritePainter::SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellS
 
 void SpritePainter::PaintCells(Texture& texture, int count, int columns, int cellSize,
                                const std::function<void(SpritePainter&, int)>& paint) {
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    auto share = [&](int first) {
-        for (int i = first; i < count; i += workers) {
-            SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
-            paint(painter, i);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int first = 1; first < workers && first < count; ++first) threads.emplace_back(share, first);
-    share(0);
-    for (std::thread& thread : threads) thread.join();
+    if (auto baked = AssetPack::Shipped().Find(PackName(texture.name)); baked && baked->size() == texture.pixels.size()) {
+        std::memcpy(texture.pixels.data(), baked->data(), baked->size());
+        ++texture.version;
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
+        paint(painter, i);
+    }
+    ++texture.version;
 }
+
+std::string SpritePainter::PackName(std::string_view textureName) { return "sprites:" + std::string(textureName); }
 
 void SpritePainter::Fill(const Shape& shape, glm::vec4 color) {
     for (int y = 0; y < size_; ++y) {

@@ -4,6 +4,8 @@
 // (origin bottom-left, y up; negative inside); Fill composites a colour over
 // what is already there with one pixel of soft edge.
 #include <functional>
+#include <string>
+#include <string_view>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -17,11 +19,13 @@ public:
 
     SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellSize);
     // Paints cells 0..count-1 of a grid of `columns` square cells of
-    // `cellSize` pixels (cell i at column i % columns, row i / columns),
-    // spread over a few worker threads. Each call of `paint` must write only
-    // through the painter it is given, which covers cell `index`.
+    // `cellSize` pixels (cell i at column i % columns, row i / columns).
+    // When the asset pack holds a baked copy of the whole texture under
+    // PackName(texture.name), that is taken instead and nothing is painted.
     static void PaintCells(Texture& texture, int count, int columns, int cellSize,
                            const std::function<void(SpritePainter& painter, int index)>& paint);
+    // The pack's name for the baked pixels of a painted texture.
+    static std::string PackName(std::string_view textureName);
     void Fill(const Shape& shape, glm::vec4 color);
 
     // --- distance functions

@@ -1,0 +1,51 @@
+// shadowshot-bake: makes the asset pack that the game maps at start-up, so
+// that it need not rasterise its fonts, paint its sprites or synthesise its
+// sounds: `shadowshot-bake OUT`. The build runs it.
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/audio/SoundBank.h"
+#include "content/economy/Skins.h"
+#include "engine/core/AssetPack.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/SpritePainter.h"
+#include "engine/ui/Sprites.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: shadowshot-bake OUT\n", stderr);
+        return 2;
+    }
+    engine::AssetPack::IgnoreShipped();
+    std::vector<engine::AssetPack::Entry> entries;
+    for (const char* file : {engine::Font::kDefaultFile, engine::Font::kBoldFile}) {
+        const engine::Font font(file);
+        if (!font.loaded()) return 1;
+        entries.push_back({engine::Font::PackName(file), font.Baked()});
+    }
+    // The skin icons join the built-in sprites when the skins are made.
+    (void)content::Skins();
+    std::set<const engine::Texture*> sheets;
+    for (int i = 0; i < engine::Sprites::count(); ++i) {
+        const engine::Texture* sheet = engine::Sprites::Get(i)->texture;
+        if (!sheets.insert(sheet).second) continue;
+        const auto* pixels = reinterpret_cast<const std::byte*>(sheet->pixels.data());
+        entries.push_back({engine::SpritePainter::PackName(sheet->name), {pixels, pixels + sheet->pixels.size()}});
+    }
+    for (auto& sound : content::BakeSounds()) entries.push_back(std::move(sound));
+
+    // Written beside and moved into place, so that a failed bake leaves no half pack.
+    const std::filesystem::path out = argv[1];
+    const std::filesystem::path partial = out.string() + ".partial";
+    std::string error;
+    if (!engine::AssetPack::Write(partial, entries, error)) {
+        std::fprintf(stderr, "shadowshot-bake: %s\n", error.c_str());
+        return 1;
+    }
+    std::filesystem::rename(partial, out);
+    return 0;
+}
