@@ -58,12 +58,16 @@
 #include "game/services/SoundManager.h"
 #include "game/services/StageFraming.h"
 #include "game/ui/UIManager.h"
+#include "game/visuals/SetObjectAsChildOfCamera.h"
 #include "game/visuals/StarrySkyController.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
+
+// Degrees above the horizon of the sky at the centre of the view.
+constexpr float kSkyTilt = 30.f;
 
 GameObject& Root(const char* name) { return *GameObject::Create(name); }
 
@@ -165,7 +169,11 @@ game::StageFraming& BuildCameraRig() {
     sun.transform().SetRotation(engine::Euler(55.f, -30.f, 0.f));
     sun.AddComponent<engine::Light>();
 
+    // The sky hangs under the camera, tipped so that the camera, which looks
+    // down on the stage, sees the stars above the horizon behind it.
     GameObject& sky = Root("Sky");
+    auto* pin = sky.AddComponent<game::SetObjectAsChildOfCamera>();
+    pin->localRotation = {kSkyTilt, 0.f, 0.f};
     auto* controller = sky.AddComponent<game::StarrySkyController>();
     controller->starrySkyMaterial = NightSkyMaterial();
     controller->OnSettingsEdited();

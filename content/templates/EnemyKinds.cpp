@@ -173,12 +173,10 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     AddCapsule(hips, kBoneLayer, kind.bodyWidth / 2, kind.bodyHeight, {0, 0, 0});
     AddSphere(headBone, kBoneLayer, 0.25f, {0, 0, 0});
     const glm::vec3 torso{kind.bodyWidth, kind.bodyHeight, kind.bodyWidth * 0.8f};
-    enemy._EnemyCharRender = AddPart(hips, "Torso", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
-    auto outline = std::make_shared<engine::Material>("Enemy_Outline", glm::vec4(1.f), engine::RenderMode::Outline);
-    outline->SetColor(engine::Material::kOutlineColor, {1.f, 0.85f, 0.2f, 1.f});
-    outline->SetFloat(engine::Material::kOutlineWidth, 0.06f);
-    enemy.myOutLine = AddPart(hips, "Outline", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
-    enemy.myOutLine->SetSharedMaterial(outline);
+    engine::MeshRenderer* torsoRenderer = AddPart(hips, "Torso", Shape::Capsule, torso, {0, 0, 0}, kind.bodyMaterial);
+    enemy._EnemyCharRender = torsoRenderer;
+    // A fallen guard is ringed in gold, so a body reads among the props.
+    enemy.myOutLine = AddOutline(*torsoRenderer, "Enemy_Outline", {1.f, 0.85f, 0.2f, 1.f}, 0.1f, false);
     // The gun is held at the chest, on the centre line with the muzzle.
     AddPart(hips, "Gun", Shape::Box, {0.14f, 0.14f, 0.8f}, {0, kind.bodyHeight * 0.15f, 0.35f}, "Prop_Dark");
     AddPart(headBone, "Head", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0, 0}, "Enemy_Skin");

@@ -50,31 +50,50 @@ constexpr MaterialRow kMaterials[] = {
     {"Alarm_On", {1.00f, 0.15f, 0.10f, 1.f}, engine::RenderMode::Unlit},
     {"Sight_Cone", {1.00f, 1.00f, 1.00f, 0.25f}, engine::RenderMode::Transparent},
     {"Smoke", {0.85f, 0.85f, 0.90f, 0.55f}, engine::RenderMode::Transparent},
-    {"Fog", {0.10f, 0.10f, 0.15f, 1.f}, engine::RenderMode::Unlit},
     {"Enemy_Shot", {1.00f, 0.45f, 0.10f, 1.f}, engine::RenderMode::Unlit},
+    // Outline shells: their colour and width come from the shells that use them.
+    {"Enemy_Outline", {1.00f, 1.00f, 1.00f, 1.f}, engine::RenderMode::Outline},
+    {"Hostage_Outline", {1.00f, 1.00f, 1.00f, 1.f}, engine::RenderMode::Outline},
 };
 
-// Ripples for the water: Perlin noise folded into bright crests, tiling.
-std::shared_ptr<engine::Texture> WaterRipples() {
+uint8_t Byte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255.f)); }
+
+// A tiling texture from Perlin noise, sampled on a torus so the tile wraps
+// seamlessly: `texel(n)` gives the grey level and the alpha of noise n.
+template <class Texel>
+std::shared_ptr<engine::Texture> NoiseTile(const char* name, Texel texel) {
     constexpr int kSize = 64;
     auto texture = std::make_shared<engine::Texture>();
-    texture->name = "Water_Ripples";
+    texture->name = name;
     texture->repeat = true;
     texture->Resize(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            // Noise sampled on a torus so the tile wraps seamlessly.
             const float u = 6.2831853f * static_cast<float>(x) / kSize, v = 6.2831853f * static_cast<float>(y) / kSize;
             const float n = engine::PerlinNoise(2.f + std::cos(u) * 1.3f + std::sin(v) * 0.7f,
                                                 5.f + std::sin(u) * 1.3f + std::cos(v) * 0.7f);
-            const float crest = 1.f - std::abs(2.f * n - 1.f);
-            const auto level = static_cast<uint8_t>(std::lround(std::clamp(0.6f + 0.4f * crest * crest * crest, 0.f, 1.f) * 255.f));
+            const glm::vec2 greyAlpha = texel(n);
             uint8_t* p = texture->Pixel(x, y);
-            p[0] = p[1] = p[2] = level;
-            p[3] = 255;
+            p[0] = p[1] = p[2] = Byte(greyAlpha.x);
+            p[3] = Byte(greyAlpha.y);
         }
     }
     return texture;
+}
+
+// The planes under a level are see-through, so the night sky shows beyond
+// the stages: the stars glint through the water between its bright crests,
+// and through the thin patches of the mist.
+std::shared_ptr<engine::Texture> WaterRipples() {
+    return NoiseTile("Water_Ripples", [](float n) {
+        const float crest = 1.f - std::abs(2.f * n - 1.f);
+        const float level = 0.6f + 0.4f * crest * crest * crest;
+        return glm::vec2(level, 0.55f + 0.4f * crest);
+    });
+}
+
+std::shared_ptr<engine::Texture> Mist() {
+    return NoiseTile("Fog_Mist", [](float n) { return glm::vec2(1.f, 0.15f + 0.4f * n * n); });
 }
 
 }  // namespace
@@ -84,7 +103,12 @@ void RegisterMaterials() {
         engine::Materials::Register(std::make_shared<engine::Material>(row.name, row.color, row.mode));
     // Water: the ripples tile every 8 units of a 600-unit plane; the foam
     // threshold is driven by the plane's ShaderScrollController.
-    auto water = std::make_shared<engine::Material>("Water", glm::vec4(0.25f, 0.55f, 0.75f, 1.f));
+    auto fog = std::make_shared<engine::Material>("Fog", glm::vec4(0.10f, 0.10f, 0.15f, 1.f), engine::RenderMode::Transparent);
+    fog->SetTexture(engine::Material::kMainTex, Mist());
+    fog->SetTextureScale(engine::Material::kMainTex, {6.f, 6.f});  // banks 100 units across
+    engine::Materials::Register(fog);
+    auto water = std::make_shared<engine::Material>("Water", glm::vec4(0.25f, 0.55f, 0.75f, 1.f),
+                                                    engine::RenderMode::Transparent);
     water->SetTexture(engine::Material::kMainTex, WaterRipples());
     water->SetTextureScale(engine::Material::kMainTex, {75.f, 75.f});
     water->SetFloat("_IntersectionThresholdMax", 0.4f);

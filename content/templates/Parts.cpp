@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/visuals/OutlineShell.h"
 
 namespace content {
 
@@ -38,6 +39,21 @@ engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shap
     auto* renderer = part->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(engine::Materials::Get(material));
     return renderer;
+}
+
+game::OutlineShell* AddOutline(engine::MeshRenderer& part, const char* material, glm::vec4 colour, float width,
+                               bool on) {
+    auto* outline = part.gameObject().AddComponent<game::OutlineShell>();
+    outline->_outlineMat = engine::Materials::Get(material);
+    outline->outlineColor = colour;
+    outline->outlineWidth = width;
+    // Neither the mesh nor the look changes while it shows.
+    outline->updateInEditor = false;
+    // On a part that is already live the copy was made as the component was
+    // added, before it had its material: switching off drops that copy.
+    outline->SetEnabled(false);
+    outline->SetEnabled(on);
+    return outline;
 }
 
 engine::BoxCollider* AddBox(engine::GameObject& object, int layer, glm::vec3 size, glm::vec3 center, bool trigger) {

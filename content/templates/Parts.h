@@ -13,6 +13,10 @@ class MeshRenderer;
 class SphereCollider;
 }  // namespace engine
 
+namespace game {
+class OutlineShell;
+}  // namespace game
+
 namespace content {
 
 enum class Shape { Box, Cylinder, Sphere, Capsule, Cone };
@@ -23,6 +27,11 @@ enum class Shape { Box, Cylinder, Sphere, Capsule, Cone };
 engine::MeshRenderer* AddPart(engine::GameObject& parent, std::string name, Shape shape, glm::vec3 size,
                               glm::vec3 localPosition, const char* material,
                               glm::quat localRotation = glm::quat(1.f, 0.f, 0.f, 0.f));
+// An outline round `part`'s mesh: an OutlineShell drawing a copy of it with
+// the shared outline material `material` in `colour`, pushed out `width`
+// along the unit mesh's normals. It is set once, when it is switched on;
+// `on` says whether it shows from the start.
+game::OutlineShell* AddOutline(engine::MeshRenderer& part, const char* material, glm::vec4 colour, float width, bool on);
 // Collision volumes on `object`, which is put on `layer`.
 engine::BoxCollider* AddBox(engine::GameObject& object, int layer, glm::vec3 size, glm::vec3 center, bool trigger = false);
 engine::SphereCollider* AddSphere(engine::GameObject& object, int layer, float radius, glm::vec3 center,

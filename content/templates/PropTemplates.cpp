@@ -159,14 +159,10 @@ void HostageCage(GameObject& root) {
     hostage.animController->SetController(HostageController());
     GameObject& hips = AddPoint(body, "Hips", {0, 0.65f, 0});
     AddCapsule(hips, kBoneLayer, 0.3f, 1.3f, {0, 0, 0});
-    hostage._HostageCharRender = AddPart(hips, "Body", Shape::Capsule, {0.6f, 1.3f, 0.6f}, {0, 0, 0}, "Hostage_Body");
-    auto outline = std::make_shared<engine::Material>("Hostage_Outline", glm::vec4(1.f), engine::RenderMode::Outline);
-    outline->SetColor(engine::Material::kOutlineColor, {0.9f, 0.15f, 0.1f, 1.f});
-    outline->SetFloat(engine::Material::kOutlineWidth, 0.06f);
-    engine::MeshRenderer* outlineRenderer =
-        AddPart(hips, "Outline", Shape::Capsule, {0.6f, 1.3f, 0.6f}, {0, 0, 0}, "Hostage_Body");
-    outlineRenderer->SetSharedMaterial(outline);
-    hostage.myOutLine = outlineRenderer;
+    engine::MeshRenderer* bodyRenderer =
+        AddPart(hips, "Body", Shape::Capsule, {0.6f, 1.3f, 0.6f}, {0, 0, 0}, "Hostage_Body");
+    hostage._HostageCharRender = bodyRenderer;
+    hostage.myOutLine = AddOutline(*bodyRenderer, "Hostage_Outline", {0.9f, 0.15f, 0.1f, 1.f}, 0.06f, false);
     GameObject& headBone = AddPoint(body, "HeadBone", {0, 1.5f, 0});
     AddSphere(headBone, kBoneLayer, 0.22f, {0, 0, 0});
     AddPart(headBone, "Head", Shape::Sphere, {0.45f, 0.45f, 0.45f}, {0, 0, 0}, "Enemy_Skin");

@@ -49,10 +49,7 @@ void RegisterSkinMaterials(const std::string& prefix, const SkinLook& look) {
     using engine::RenderMode;
     engine::Materials::Register(std::make_shared<Material>(prefix + "_Body", look.color, RenderMode::Opaque));
     engine::Materials::Register(std::make_shared<Material>(prefix + "_Glow", look.accent, RenderMode::Unlit));
-    auto outline = std::make_shared<Material>(prefix + "_Outline", glm::vec4(1.f), RenderMode::Outline);
-    outline->SetColor(Material::kOutlineColor, look.outline);
-    outline->SetFloat(Material::kOutlineWidth, 0.06f);
-    engine::Materials::Register(outline);
+    engine::Materials::Register(std::make_shared<Material>(prefix + "_Outline", glm::vec4(1.f), RenderMode::Outline));
 }
 
 engine::ParticleSystem* Effect(GameObject& parent, const char* name, glm::vec4 color) {
@@ -94,8 +91,7 @@ void BuildShot(GameObject& root, game::ShopItemData& item, const SkinLook& look)
                                 ? glm::quat(1.f, 0.f, 0.f, 0.f)
                                 : glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));  // point along +Z
     shot.ShotMeshRenderer = AddPart(visual, "Body", BodyShape(look.body), look.size, {0, 0, 0}, body.c_str(), lying);
-    shot.ShotMesh_OutLine =
-        AddPart(visual, "Outline", BodyShape(look.body), look.size, {0, 0, 0}, (prefix + "_Outline").c_str(), lying);
+    shot.ShotMesh_OutLine = AddOutline(*shot.ShotMeshRenderer, (prefix + "_Outline").c_str(), look.outline, 0.12f, true);
     shot.moveEffectRenderer =
         AddPart(visual, "MoveGlow", Shape::Sphere, look.size * 0.55f, {0, 0, -look.size.z * 0.35f},
                 (prefix + "_Glow").c_str());

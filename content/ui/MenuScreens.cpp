@@ -3,6 +3,8 @@
 // managers; each screen closes back to the lobby.
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/ui/EconomyRows.h"
 #include "content/ui/InterfaceSounds.h"
 #include "content/ui/Screens.h"
@@ -79,6 +81,34 @@ void BuildShop(game::UIManager& ui, engine::Transform& canvas) {
     BuildShopScreen(ui, shop);
 }
 
+// The control-scheme choice: a caption over one button per scheme, the chosen
+// one filled green. Returns the top of the next row.
+float BuildControlSchemeRow(game::UIManager& ui, engine::Transform& rows, float top) {
+    RectTransform& row = Rect("ControlScheme_row", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, top - 240.f}, {-30.f, top});
+    Panel(row.gameObject(), kPanelLight);
+    RectTransform& caption = Rect("Caption", row.transform(), {0.f, 1.f}, {1.f, 1.f}, {40.f, -100.f}, {-40.f, -10.f});
+    Label(caption.gameObject(), "CONTROLS", 54.f, kWhite, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
+    constexpr const char* kCaptions[] = {"JOYSTICK", "PATH", "TAP", "DRAG"};
+    static_assert(std::size(kCaptions) == std::size(game::kControlSchemes));
+    constexpr float kMargin = 30.f, kGap = 20.f;
+    for (size_t i = 0; i < std::size(game::kControlSchemes); ++i) {
+        const game::ControlScheme scheme = game::kControlSchemes[i];
+        // Fractions of the row's width, so the four share it at any size.
+        const float from = static_cast<float>(i) / 4.f, to = static_cast<float>(i + 1) / 4.f;
+        RectTransform& option = Rect(fmt::format("ControlScheme_{}_btn", game::ControlSchemeName(scheme)),
+                                     row.transform(), {from, 0.f}, {to, 0.f},
+                                     {i == 0 ? kMargin : kGap / 2.f, 25.f}, {i == 3 ? -kMargin : -kGap / 2.f, 145.f});
+        CaptionButton(option, kCaptions[i], kNight, 44.f)->onClick.AddListener([&ui, scheme] {
+            ui.ControlScheme_SELECT(scheme);
+        });
+        RectTransform& selected = Rect("Selected", option.transform(), {0.f, 0.f}, {1.f, 1.f});
+        Panel(selected.gameObject(), kGreen);
+        selected.transform().SetSiblingIndex(0);  // under the caption
+        ui.controlScheme_selected[i] = &selected.gameObject();
+    }
+    return top - 255.f;
+}
+
 void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
     engine::GameObject& settings = Screen(ui, canvas, "SettingUI", "SETTINGS");
     ui.SettingUI = &settings;
@@ -89,7 +119,7 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
 
     RectTransform& nameLabel = Rect("NameLabel", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, -100.f}, {-30.f, -10.f});
     Label(nameLabel.gameObject(), "PLAYER NAME", 46.f, kMuted, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
-    RectTransform& field = Rect("PlayerName", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, -240.f}, {-30.f, -110.f});
+    RectTransform& field = Rect("PlayerName", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, -230.f}, {-30.f, -110.f});
     Panel(field.gameObject(), kNight);
     RectTransform& fieldText = Rect("Text", field.transform(), {0.f, 0.f}, {1.f, 1.f}, {30.f, 0.f}, {-30.f, 0.f});
     engine::Text* typed = Label(fieldText.gameObject(), "", 60.f, kWhite);
@@ -112,14 +142,15 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         {"Vibrate_btn", "VIBRATION", &ui.vibrate_on, &ui.vibrate_off, &game::UIManager::vibrate_SWITCH},
         {"AimGuide_btn", "AIM GUIDE", &ui.aimGuide_on, &ui.aimGuide_off, &game::UIManager::AimGuide_SWITCH},
     };
-    float top = -270.f;
+    // Compact enough that every row, the save button included, fits a portrait phone unscrolled.
+    float top = -250.f;
     for (const Switch& s : switches) {
-        RectTransform& row = Rect(std::string(s.name) + "_row", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, top - 150.f},
+        RectTransform& row = Rect(std::string(s.name) + "_row", rows, {0.f, 1.f}, {1.f, 1.f}, {30.f, top - 125.f},
                                   {-30.f, top});
         Panel(row.gameObject(), kPanelLight);
         RectTransform& caption = Rect("Caption", row.transform(), {0.f, 0.f}, {1.f, 1.f}, {40.f, 0.f}, {-200.f, 0.f});
         Label(caption.gameObject(), s.caption, 54.f, kWhite, true)->SetAlignment(engine::TextAnchor::MiddleLeft);
-        RectTransform& toggle = Box(s.name, row.transform(), {1.f, 0.5f}, {120.f, 120.f}, {-90.f, 0.f});
+        RectTransform& toggle = Box(s.name, row.transform(), {1.f, 0.5f}, {105.f, 105.f}, {-90.f, 0.f});
         auto* hit = toggle.gameObject().AddComponent<engine::Image>();
         hit->SetColor({1.f, 1.f, 1.f, 0.f});
         toggle.gameObject().AddComponent<engine::Button>()->onClick.AddListener([&ui, flip = s.flip] { (ui.*flip)(); });
@@ -130,11 +161,12 @@ void BuildSettings(game::UIManager& ui, engine::Transform& canvas) {
         off.gameObject().SetActive(false);
         *s.on = &on.gameObject();
         *s.off = &off.gameObject();
-        top -= 170.f;
+        top -= 140.f;
     }
-    RectTransform& save = Box("SaveSetting_btn", rows, {0.5f, 1.f}, {560.f, 160.f}, {0.f, top - 100.f});
+    top = BuildControlSchemeRow(ui, rows, top);
+    RectTransform& save = Box("SaveSetting_btn", rows, {0.5f, 1.f}, {560.f, 150.f}, {0.f, top - 95.f});
     CaptionButton(save, "SAVE", kGreen, 64.f)->onClick.AddListener([&ui] { ui.SaveSetting(); });
-    RectTransform::Of(view->content()->gameObject()).SetSizeDelta({0.f, -top + 200.f});
+    RectTransform::Of(view->content()->gameObject()).SetSizeDelta({0.f, -top + 180.f});
 }
 
 }  // namespace

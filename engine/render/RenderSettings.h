@@ -6,6 +6,7 @@
 // current(); main thread only. `current() = RenderSettings{}` resets it.
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/Material.h"
@@ -29,6 +30,10 @@ struct RenderSettings {
     // "_MainObjectColor" and angular radius "_MainObjectSize" (radians) in
     // the direction "_MainObjectComputedPositionData".
     std::shared_ptr<Material> skybox;
+    // The frame the sky is drawn in: looking along a world direction d shows
+    // the sky's own direction inverse(skyRotation) * d. A frame pinned under
+    // the camera shows the same stretch of sky whatever the camera's pitch.
+    glm::quat skyRotation{1.f, 0.f, 0.f, 0.f};
 
     static RenderSettings& current() {
         static RenderSettings settings;

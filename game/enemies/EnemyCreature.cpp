@@ -30,6 +30,7 @@
 #include "game/services/CameraManager.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
+#include "game/visuals/OutlineShell.h"
 
 namespace game {
 

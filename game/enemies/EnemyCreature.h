@@ -41,6 +41,7 @@ class GameManager;
 class InteractiveTemp;
 class LevelTemp;
 class LevelsManager;
+class OutlineShell;
 class ShopManager;
 class SoundManager;
 class StageTemp;
@@ -89,7 +90,7 @@ public:
     engine::Collider* myVolume = nullptr;
     engine::GameObject* myShieldObj = nullptr;
     CharacterRagdollManager* characterRagdollManager = nullptr;
-    engine::Renderer* myOutLine = nullptr;
+    OutlineShell* myOutLine = nullptr;  // off while alive, on once dead
     InteractiveTemp* interactiveTemp = nullptr;
     engine::Transform* DestroyObjectsAround_Obj = nullptr;
     engine::GameObject* ObjectsDisActiveOnDeath = nullptr;

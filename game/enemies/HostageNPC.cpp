@@ -17,6 +17,7 @@
 #include "game/player/CoinTemp.h"
 #include "game/player/DoorTemp.h"
 #include "game/services/SoundManager.h"
+#include "game/visuals/OutlineShell.h"
 
 namespace game {
 

@@ -24,13 +24,14 @@ namespace game {
 class StageTemp;
 class CharacterRagdollManager;
 class DestroyedParticles;
+class OutlineShell;
 
 class HostageNPC : public engine::Component, public IHittable {
 public:
     StageTemp* myStage = nullptr;  // set by the level builder
     // Authored parts; each may be empty.
     CharacterRagdollManager* characterRagdollManager = nullptr;
-    engine::Renderer* myOutLine = nullptr;     // off while alive, on once dead
+    OutlineShell* myOutLine = nullptr;         // off while alive, on once dead
     engine::Animator* animController = nullptr;  // flags "Run" and "JumpHole"
     engine::GameObject* CageObj = nullptr;     // switched off when freed
     engine::Collider* _volume = nullptr;       // disabled at death

@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Materials.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/HostageNPC.h"
@@ -201,6 +202,8 @@ LevelTemp* LevelsManager::BuildLevel(const LevelData& levelData) {
     }
 
     if (engine::Camera* camera = engine::Camera::main()) camera->backgroundColor = levelData.Sky_And_Fog_Color;
+    // Far things fade into the level's low fog, as the sky does at the horizon.
+    engine::RenderSettings::current().fogColor = levelData.Dark_Fog_Color;
     if (StarrySkyController* sky = StarrySkyController::Instance) {
         sky->SetSkyColor(levelData.Sky_And_Fog_Color);
         sky->SetHorizonColor(levelData.Dark_Fog_Color);

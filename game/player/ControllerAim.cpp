@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/DrawPath.h"
 #include "game/player/JoystickController.h"
@@ -37,12 +38,22 @@ void ControllerAim::OnDestroy() {
 }
 
 void ControllerAim::Start() {
+    if (drawPath) drawPath->drawWithShot = true;
+    SetScheme(scheme);
+}
+
+void ControllerAim::SetScheme(ControlScheme value) {
+    scheme = value;
+    wasDrawing_ = wasTapping_ = wasTouching_ = false;
+    dragDirection_ = glm::vec3(0.f);
     if (drawPath) {
-        drawPath->drawWithShot = true;
+        drawPath->StopDrawing();
         drawPath->SetEnabled(scheme == ControlScheme::path);
+        if (drawPath->lineRenderer) drawPath->lineRenderer->SetEnabled(scheme == ControlScheme::path);
     }
     if (tapPoint) tapPoint->SetEnabled(scheme == ControlScheme::tap);
     if (touch) touch->SetEnabled(scheme == ControlScheme::touch);
+    if (joystick && scheme == ControlScheme::joystick) joystick->SetEnabled(true);
 }
 
 glm::vec3 ControllerAim::GroundDirection(glm::vec2 screenDelta) {

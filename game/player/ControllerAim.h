@@ -38,6 +38,11 @@ public:
     // (zero without a camera or for a zero drag).
     static glm::vec3 GroundDirection(glm::vec2 screenDelta);
 
+    // Plays on with `value` from now: its controller on, the others off (the
+    // drawn line hidden with its pen), the stick on again when it is chosen.
+    // A gesture in progress is dropped.
+    void SetScheme(ControlScheme value);
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -38,6 +38,7 @@ class BarSystemTemp;
 class CameraManager;
 class JoystickController;
 class LevelsManager;
+class OutlineShell;
 class Player;
 class SoundManager;
 class StageTemp;
@@ -78,7 +79,7 @@ public:
     std::vector<std::shared_ptr<engine::Material>> allShotMatStorage;
     engine::LineRenderer* lineToTarget = nullptr;
     engine::MeshRenderer* ShotMeshRenderer = nullptr;
-    engine::Renderer* ShotMesh_OutLine = nullptr;
+    OutlineShell* ShotMesh_OutLine = nullptr;  // hidden while dead
     engine::Rigidbody* rb = nullptr;
     int magnetMask = 0;
     int hitMask = 0;

@@ -5,6 +5,7 @@
 // GameManager, whose data event it subscribes to when it is created. Its
 // widget fields are authored with the scene (content/ui) before its first
 // frame; any of them may be null, and each use is skipped then.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/core/Task.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/economy/ShopItemTemp.h"
+#include "game/player/ControlScheme.h"
 
 namespace engine {
 class Animation;
@@ -233,6 +235,9 @@ public:
     // The aim guide's switch (kept in the settings store, not the player record).
     engine::GameObject* aimGuide_on = nullptr;
     engine::GameObject* aimGuide_off = nullptr;
+    // The control-scheme choice (kept in the settings store): one marker per
+    // scheme, in the order of kControlSchemes, shown on the chosen one.
+    std::array<engine::GameObject*, std::size(kControlSchemes)> controlScheme_selected{};
 
     engine::GameObject* error_GO = nullptr;
     engine::Button* error_btn = nullptr;
@@ -331,6 +336,8 @@ public:
     void Sound_Effect_SWITCH();
     void vibrate_SWITCH();
     void AimGuide_SWITCH();
+    // Stores the scheme and hands it to the match's controllers at once.
+    void ControlScheme_SELECT(ControlScheme scheme);
     void SaveSetting();
     // Length 2..20 in UTF-16 units, printable ASCII but the backslash.
     // On failure `errorMessage` holds the text to show; empty on success.

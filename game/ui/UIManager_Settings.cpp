@@ -1,4 +1,5 @@
-// The settings screen: player name, music, sound effects, vibration.
+// The settings screen: player name, music, sound effects, vibration, aim
+// guide and control scheme.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "game/flow/GameManager.h"
 #include "game/player/AimGuide.h"
+#include "game/player/ControllerAim.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 
@@ -21,6 +23,11 @@ void ShowSwitch(engine::GameObject* on, engine::GameObject* off, bool value) {
 void FlipSwitch(engine::GameObject* on, engine::GameObject* off) {
     if (on) on->SetActive(!on->activeSelf());
     if (off) off->SetActive(!off->activeSelf());
+}
+
+void ShowControlScheme(const UIManager& ui, ControlScheme chosen) {
+    for (size_t i = 0; i < ui.controlScheme_selected.size(); ++i)
+        if (ui.controlScheme_selected[i]) ui.controlScheme_selected[i]->SetActive(kControlSchemes[i] == chosen);
 }
 
 // UTF-16 units of a UTF-8 text: two for a code point above the basic plane.
@@ -64,6 +71,7 @@ void UIManager::OpenSettingUI() {
         ShowSwitch(vibrate_on, vibrate_off, data.Vibrate());
     }
     ShowSwitch(aimGuide_on, aimGuide_off, AimGuide::IsOn());
+    ShowControlScheme(*this, StoredControlScheme());
     OpenMenuUI(SettingUI);
 }
 
@@ -94,6 +102,12 @@ void UIManager::vibrate_SWITCH() {
 void UIManager::AimGuide_SWITCH() {
     AimGuide::SetOn(!AimGuide::IsOn());
     FlipSwitch(aimGuide_on, aimGuide_off);
+}
+
+void UIManager::ControlScheme_SELECT(ControlScheme scheme) {
+    StoreControlScheme(scheme);
+    if (ControllerAim::Instance) ControllerAim::Instance->SetScheme(scheme);
+    ShowControlScheme(*this, scheme);
 }
 
 void UIManager::SaveSetting() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 
@@ -15,6 +16,14 @@ namespace {
 uint8_t Byte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
+
+void StarrySkyController::LateUpdate() { engine::RenderSettings::current().skyRotation = transform().rotation(); }
+
+void StarrySkyController::OnDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    engine::RenderSettings::current().skyRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
+}
 
 void StarrySkyController::SetSkyColor(glm::vec4 color) {
     if (!starrySkyMaterial) return;

@@ -2,7 +2,8 @@
 // Drives the sky material: its gradient colours at run time (also kept in
 // the scene's render settings, which the sky is drawn from), and, when its
 // settings are edited, the direction of the main sky object and the star
-// data textures of the two star layers.
+// data textures of the two star layers. The sky is drawn in the frame of
+// the controller's object.
 #include <glm/glm.hpp>
 #include <memory>
 #include <string_view>
@@ -31,9 +32,9 @@ public:
     void GenerateStarData(std::string_view prefix, std::string_view densityProp);
 
     void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    // After the camera has moved: the sky takes this object's rotation.
+    void LateUpdate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -219,6 +219,7 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
     skyProgram.Use();
     skyProgram.Set("uInverseViewProjection", glm::inverse(viewProjection));
     skyProgram.Set("uCameraPosition", camera.transform().position());
+    skyProgram.Set("uSkyFrame", glm::mat4_cast(glm::inverse(settings.skyRotation)));
     skyProgram.Set("uSkyColor", settings.skyColor);
     skyProgram.Set("uHorizonColor", settings.horizonColor);
     const Material* sky = settings.skybox.get();

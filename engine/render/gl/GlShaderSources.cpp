@@ -118,6 +118,7 @@ const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
 in vec4 vFar;
 uniform vec3 uCameraPosition;
+uniform mat4 uSkyFrame;  // world directions into the sky's own frame
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
 // Star layers: a texture of one star direction a pixel (rgb = direction
@@ -145,7 +146,7 @@ float Stars(sampler2D data, float size, vec3 direction) {
     return star.a * (1.0 - smoothstep(size * 0.4, size, angle));
 }
 void main() {
-    vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
+    vec3 direction = normalize(mat3(uSkyFrame) * (vFar.xyz / vFar.w - uCameraPosition));
     float t = smoothstep(0.0, 0.6, direction.y);
     vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
     // Stars fade out towards the horizon.

@@ -163,6 +163,9 @@ TEST_F(GlRenderBackendTest, TheSkyGoesFromHorizonToOverhead) {
     ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "overhead");
     camera->transform().SetRotation(engine::Euler(10.f, 0.f, 0.f));  // a little below the horizon
     ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 255, 255}, "horizon");
+    // In a frame tipped a quarter turn under that camera, what it looks at is the sky overhead.
+    look.skyRotation = camera->transform().rotation() * engine::Euler(90.f, 0.f, 0.f);
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "overhead in the sky's frame");
 }
 
 TEST_F(GlRenderBackendTest, TheSkyMaterialAddsStarsAndAMainObjectWhereTheyPoint) {

@@ -13,6 +13,7 @@
 #include "game/levels/LevelsManager.h"
 #include "game/levels/StageTemp.h"
 #include "game/player/DoorTemp.h"
+#include "game/visuals/OutlineShell.h"
 #include "tests/game/enemies/HazardFixture.h"
 
 using engine::GameObject;

@@ -4,6 +4,7 @@
 
 #include "content/audio/SoundBank.h"
 #include "engine/audio/AudioSource.h"
+#include "game/economy/TutorialManager.h"
 #include "game/flow/GameManager.h"
 #include "game/services/SoundManager.h"
 #include "tests/support/UiDriver.h"
@@ -37,6 +38,9 @@ TEST_F(LobbyMusicTest, TheLobbyPlaysItsLoopUntilTheMatchMusicTakesOver) {
 }
 
 TEST_F(LobbyMusicTest, TheMusicSwitchSilencesTheLobbyAndBringsItBack) {
+    // The first hint is done with, as a player does before going into the
+    // settings; it would otherwise come up over the screen while it waits.
+    TutorialManager::Instance->CompleteTutorialStepManual(1);
     ASSERT_TRUE(Press("open_SettingUI_btn"));
     ASSERT_TRUE(Press("Music_btn"));
     EXPECT_FALSE(GameManager::Instance->playerData.Music());

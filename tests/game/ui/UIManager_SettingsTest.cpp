@@ -11,6 +11,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/player/ControlScheme.h"
+#include "game/player/ControllerAim.h"
+#include "game/player/DrawPath.h"
+#include "game/player/JoystickController.h"
+#include "game/player/TapPointController.h"
+#include "game/player/TouchController.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/game/GameHarness.h"
@@ -132,6 +138,43 @@ TEST_F(SettingsScreenTest, SwitchesFlipTheSettingAndTheirIconsAndVibrationIsFelt
     }
     // Off and on again: one buzz, for the switch to on.
     EXPECT_EQ(device->vibrations, 1);
+}
+
+TEST_F(SettingsScreenTest, TheControlSchemeChosenIsStoredMarkedAndPlayedAtOnce) {
+    ControllerAim* aim = ControllerAim::Instance;
+    ASSERT_TRUE(aim);
+    auto marked = [this] {
+        std::vector<ControlScheme> shown;
+        for (size_t i = 0; i < ui->controlScheme_selected.size(); ++i)
+            if (Shown(ui->controlScheme_selected[i])) shown.push_back(kControlSchemes[i]);
+        return shown;
+    };
+    ui->OpenSettingUI();
+    EXPECT_EQ(marked(), std::vector{ControlScheme::joystick}) << "the joystick unless another is chosen";
+
+    struct Case {
+        const char* button;
+        ControlScheme scheme;
+    };
+    const Case cases[] = {{"ControlScheme_path_btn", ControlScheme::path},
+                          {"ControlScheme_tap_btn", ControlScheme::tap},
+                          {"ControlScheme_touch_btn", ControlScheme::touch},
+                          {"ControlScheme_joystick_btn", ControlScheme::joystick}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_EQ(StoredControlScheme(), c.scheme) << c.button;
+        EXPECT_EQ(marked(), std::vector{c.scheme}) << c.button;
+        EXPECT_EQ(aim->scheme, c.scheme) << c.button;
+        EXPECT_EQ(aim->drawPath->enabled(), c.scheme == ControlScheme::path) << c.button;
+        EXPECT_EQ(aim->tapPoint->enabled(), c.scheme == ControlScheme::tap) << c.button;
+        EXPECT_EQ(aim->touch->enabled(), c.scheme == ControlScheme::touch) << c.button;
+        EXPECT_TRUE(aim->joystick->enabled()) << "the stick starts the match from the lobby";
+    }
+
+    // A choice stored elsewhere (the command line) is what the screen marks when it opens.
+    StoreControlScheme(ControlScheme::tap);
+    ui->OpenSettingUI();
+    EXPECT_EQ(marked(), std::vector{ControlScheme::tap});
 }
 
 }  // namespace

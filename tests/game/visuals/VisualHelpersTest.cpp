@@ -7,11 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "game/visuals/OutlineShell.h"
 #include "game/visuals/SetObjectAsChildOfCamera.h"
@@ -58,6 +60,25 @@ TEST_F(VisualHelpersTest, StarDataHasOneDirectionPerPixelAtTheDensitysSize) {
     sky->starrySkyMaterial->SetFloat("_StarLayer2Density", 0.f);
     sky->GenerateStarData("_StarLayer2", "_StarLayer2Density");
     EXPECT_FALSE(sky->starrySkyMaterial->GetTexture("_StarLayer2DataTex"));
+}
+
+TEST_F(VisualHelpersTest, ASkyPinnedUnderTheCameraIsDrawnInItsFrameUntilItGoes) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetRotation(engine::Euler(58.f, 20.f, 0.f));
+    GameObject* skyObject = GameObject::Create("Sky");
+    auto* pin = skyObject->AddComponent<game::SetObjectAsChildOfCamera>();
+    pin->localRotation = {30.f, 0.f, 0.f};
+    skyObject->AddComponent<game::StarrySkyController>();
+    Step(1);
+    const glm::quat frame = engine::RenderSettings::current().skyRotation;
+    // The camera's forward is, in the sky's frame, 30 degrees above its horizon.
+    const glm::vec3 ahead = glm::inverse(frame) * eye->transform().forward();
+    EXPECT_NEAR(glm::degrees(std::asin(ahead.y)), 30.f, 1e-3f);
+    GameObject::DestroyImmediate(skyObject);
+    const glm::quat none = engine::RenderSettings::current().skyRotation;
+    EXPECT_NEAR(std::abs(glm::dot(none, glm::quat(1.f, 0.f, 0.f, 0.f))), 1.f, 1e-6f);
 }
 
 TEST_F(VisualHelpersTest, TheMainObjectPointsUpAtHeightOneAndAlongTheAngleOnTheHorizon) {
