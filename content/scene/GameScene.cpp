@@ -114,6 +114,11 @@ void BuildAimInput(game::Player& player, game::StageFraming& framing) {
     // Scaled like the interface's canvas: the camera keeps the stage below the in-match counters.
     framing.interfaceCanvas = canvas.AddComponent<engine::Canvas>();
     framing.topInterfaceUnits = ui::kInMatchTopUnits;
+    // The lobby's stage lies between the level bar and the aim hint.
+    framing.lobbyBandTop = 1.f - ui::kLevelBarY;
+    framing.lobbyTopUnits = ui::kLevelBarHeight / 2.f;
+    framing.lobbyBandBottom = 1.f;
+    framing.lobbyBottomUnits = ui::kAimHintTopUnits;
     game::JoystickController* joystick = BuildJoystick(canvas.transform());
     player.joystickController = joystick;
     auto* aim = Root("PathDrawer").AddComponent<game::PathDrawer>();
@@ -122,8 +127,11 @@ void BuildAimInput(game::Player& player, game::StageFraming& framing) {
     guideObject.SetActive(false);
     auto* guide = guideObject.AddComponent<game::AimGuide>();
     guide->pathDrawer = aim;
-    guide->dotMaterial = std::make_shared<engine::Material>("AimGuideDot", glm::vec4(1.f, 1.f, 1.f, 0.9f),
-                                                            engine::RenderMode::Unlit);
+    // White dots ringed in near black read on the pale desert floor as on the dark ones.
+    guide->dotMaterial =
+        std::make_shared<engine::Material>("AimGuideDot", glm::vec4(1.f, 1.f, 1.f, 1.f), engine::RenderMode::Unlit);
+    guide->outlineMaterial = std::make_shared<engine::Material>("AimGuideOutline", glm::vec4(0.05f, 0.06f, 0.12f, 1.f),
+                                                                engine::RenderMode::Unlit);
     guideObject.SetActive(true);
 }
 

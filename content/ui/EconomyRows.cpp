@@ -19,7 +19,7 @@ namespace {
 
 using engine::RectTransform;
 
-constexpr float kMissionRowHeight = 230.f;
+constexpr float kMissionRowHeight = 260.f;
 constexpr float kAchievementRowHeight = 270.f;
 constexpr glm::vec4 kBarBack{0.06f, 0.07f, 0.11f, 1.f};
 
@@ -73,7 +73,9 @@ void BuildMissionRow(engine::GameObject& root) {
     Panel(root, kPanelLight);
     auto* row = root.AddComponent<game::MissionItemTemp>();
     engine::Transform& t = root.transform();
-    row->description = LeftLabel(t, "description", {0.04f, 0.52f}, {0.74f, 0.92f}, "", 48.f, kWhite, true);
+    // Two lines when it must: a long mission keeps the size of the others.
+    row->description = LeftLabel(t, "description", {0.04f, 0.46f}, {0.76f, 0.94f}, "", 44.f, kWhite, true);
+    row->description->SetWrap(true);
     row->progressBar = ProgressBar(t, {0.04f, 0.16f}, {0.52f, 0.40f});
     row->current_value = LeftLabel(t, "current_value", {0.54f, 0.12f}, {0.63f, 0.44f}, "0", 46.f, kWhite, true);
     row->current_value->SetAlignment(engine::TextAnchor::MiddleRight);

@@ -17,8 +17,6 @@ namespace content::ui {
 namespace {
 
 constexpr int kLevelCells = 5;
-constexpr float kLevelBarY = 0.72f;  // anchor of the level bar's centre
-constexpr float kLevelBarHeight = 210.f;
 
 game::UIManager::Level_Progress_Stage BuildCell(engine::Transform& bar, int index) {
     game::UIManager::Level_Progress_Stage cell;
@@ -97,7 +95,7 @@ void BuildLobby(game::UIManager& ui, engine::Transform& canvas) {
     ui.BossSpriteEvent = engine::Sprites::Get("trophy");
 
     // Just above the bottom bar, on every screen shape.
-    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 270.f}, {0.f, 380.f});
+    engine::RectTransform& hint = Rect("AimHint", home.transform(), {0.f, 0.f}, {1.f, 0.f}, {0.f, 270.f}, {0.f, kAimHintTopUnits});
     Label(hint.gameObject(), "TOUCH AND DRAG TO AIM", 58.f, kWhite, true);
     auto* pulse = hint.gameObject().AddComponent<engine::Animation>();
     pulse->AddClip(engine::AnimationClips::Pulse("pulse", 1.1f, 0.06f));

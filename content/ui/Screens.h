@@ -13,6 +13,11 @@ class UIManager;
 namespace content::ui {
 
 // The lobby: coin counter, settings button, title, level bar, aim hint. Shown.
+// The level bar's centre is at kLevelBarY of the canvas's height from its
+// bottom; the aim hint's top is kAimHintTopUnits above the canvas's bottom.
+inline constexpr float kLevelBarY = 0.72f;
+inline constexpr float kLevelBarHeight = 210.f;
+inline constexpr float kAimHintTopUnits = 380.f;
 void BuildLobby(game::UIManager& ui, engine::Transform& canvas);
 // The lobby's bottom bar with its five buttons and their dots. Shown.
 void BuildBottomBar(game::UIManager& ui, engine::Transform& canvas);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,12 @@ enum Step : int { kAim = 1, kDoors = 2, kHiding = 3, kHostages = 4, kAlarm = 5 }
 // Only the first levels teach; later levels leave the player to it.
 constexpr int kTeachingLevels = 10;
 
+// A hint card, its centre under the top of its layer, and in the lobby the
+// gap between the level bar and the top of the card.
+constexpr glm::vec2 kCardSize{960.f, 400.f};
+constexpr float kCardCentre = 520.f;
+constexpr float kUnderLevelBar = 24.f;
+
 struct Hint {
     int id;
     const char* icon;
@@ -48,8 +55,27 @@ const Hint kHints[] = {
 };
 
 // Asks for each lesson when play first reaches it, on the first levels only.
+// Places the hints: under the counters in a match, under the level bar in
+// the lobby (where the card stands in for the lobby's own aim hint), and out
+// of sight while a menu screen is open, back as they were when it closes.
 class TutorialTriggers : public engine::Component {
 public:
+    RectTransform* layer = nullptr;           // holds TutorialUI
+    engine::GameObject* lobbyAimHint = nullptr;  // may be null
+
+    void LateUpdate() override {
+        const game::UIManager* ui = game::UIManager::Instance;
+        const game::GameManager* manager = game::GameManager::Instance;
+        if (!layer || !ui || !manager) return;
+        const bool menuOnTop = !ui->OpenedUI.empty() && ui->OpenedUI.back() != ui->HomeUI && ui->OpenedUI.back() != ui->GameUI;
+        layer->gameObject().SetActive(!menuOnTop);
+        const bool lobby = manager->gameState() == game::GameManager::GameState::lobby;
+        const float cardTop = kCardCentre - kCardSize.y / 2.f;
+        layer->SetAnchorMax({1.f, lobby ? kLevelBarY : 1.f});
+        layer->SetOffsetMax({0.f, lobby ? cardTop - kLevelBarHeight / 2.f - kUnderLevelBar : 0.f});
+        if (lobbyAimHint) lobbyAimHint->SetActive(!(ui->TutorialUI && ui->TutorialUI->activeSelf()));
+    }
+
     void Update() override {
         game::TutorialManager* tutorial = game::TutorialManager::Instance;
         game::GameManager* manager = game::GameManager::Instance;
@@ -95,7 +121,7 @@ private:
 
 // A banner under the in-match counters: an icon, the lesson and a button that closes it.
 engine::GameObject& BuildPanel(engine::Transform& overlay, const Hint& hint) {
-    RectTransform& card = Box("TutorialStep_" + std::to_string(hint.id), overlay, {0.5f, 1.f}, {960.f, 400.f}, {0.f, -520.f});
+    RectTransform& card = Box("TutorialStep_" + std::to_string(hint.id), overlay, {0.5f, 1.f}, kCardSize, {0.f, -kCardCentre});
     // Only the button takes touches: the rest of the screen stays free for aiming.
     Panel(card.gameObject(), {kPanel.r, kPanel.g, kPanel.b, 0.94f})->SetRaycastTarget(false);
     auto* pop = card.gameObject().AddComponent<engine::Animation>();
@@ -128,13 +154,18 @@ engine::GameObject& BuildPanel(engine::Transform& overlay, const Hint& hint) {
 }  // namespace
 
 void BuildTutorialHints(game::UIManager& ui, engine::Transform& canvas) {
-    RectTransform& overlay = Rect("TutorialUI", canvas, {0.f, 0.f}, {1.f, 1.f});
+    // TutorialUI says whether a hint is up; the layer around it only hides it under a menu.
+    RectTransform& layer = Rect("TutorialLayer", canvas, {0.f, 0.f}, {1.f, 1.f});
+    RectTransform& overlay = Rect("TutorialUI", layer.transform(), {0.f, 0.f}, {1.f, 1.f});
     ui.TutorialUI = &overlay.gameObject();
     std::vector<game::TutorialManager::TutorialStep> steps;
     for (const Hint& hint : kHints) steps.push_back({hint.id, -1, &BuildPanel(overlay.transform(), hint), nullptr, false});
     if (game::TutorialManager::Instance) game::TutorialManager::Instance->TutorialSteps = std::move(steps);
     // On the interface's root: the triggers run while the overlay is hidden.
-    ui.gameObject().AddComponent<TutorialTriggers>();
+    auto* triggers = ui.gameObject().AddComponent<TutorialTriggers>();
+    triggers->layer = &layer;
+    if (ui.HomeUI)
+        if (engine::Transform* aimHint = ui.HomeUI->transform().Find("AimHint")) triggers->lobbyAimHint = &aimHint->gameObject();
     overlay.gameObject().SetActive(false);
 }
 

@@ -95,7 +95,8 @@ engine::GameObject& MenuScreen(const std::string& name, engine::Transform& canva
     Panel(screen.gameObject(), kPanel);
     RectTransform& header = Rect("Header", screen.transform(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -170.f}, {0.f, 0.f});
     Panel(header.gameObject(), kPanelLight);
-    RectTransform& titleRect = Rect("Title", header.transform(), {0.f, 0.f}, {1.f, 1.f}, {150.f, 0.f}, {-150.f, 0.f});
+    // Clear of the close button by a finger's gap, and as far in on the left to stay centred.
+    RectTransform& titleRect = Rect("Title", header.transform(), {0.f, 0.f}, {1.f, 1.f}, {180.f, 0.f}, {-180.f, 0.f});
     Label(titleRect.gameObject(), title, 76.f, kGold, true);
     RectTransform& close = Box("close_" + name + "_btn", header.transform(), {1.f, 0.5f}, {120.f, 120.f}, {-85.f, 0.f});
     engine::Button* button = IconButton(close, "cross", kRed);

@@ -22,6 +22,10 @@ namespace {
 constexpr int kDotCount = static_cast<int>(AimGuide::MaxLength / AimGuide::DotSpacing) + 1;
 constexpr float kDotRadius = 0.2f;
 constexpr float kFirstDot = 0.9f;  // the first dot sits just ahead of the shot's body
+constexpr float kDotHeight = 0.04f;
+// A wider, dark disc just under each dot rings it, so that the dots read on light floors as on dark ones.
+constexpr float kOutlineRadius = kDotRadius * 1.5f;
+constexpr float kOutlineHeight = 0.02f;
 
 }  // namespace
 
@@ -35,12 +39,20 @@ void AimGuide::SetOn(bool on) {
 
 void AimGuide::Awake() {
     // One flat disc per dot, made once and reused every frame.
-    const std::shared_ptr<engine::Mesh> disc = engine::Primitives::Cylinder(kDotRadius, 0.04f, 10);
+    const std::shared_ptr<engine::Mesh> disc = engine::Primitives::Cylinder(kDotRadius, kDotHeight, 10);
+    const std::shared_ptr<engine::Mesh> ring =
+        outlineMaterial ? engine::Primitives::Cylinder(kOutlineRadius, kOutlineHeight, 12) : nullptr;
     dots_.reserve(kDotCount);
     for (int i = 0; i < kDotCount; ++i) {
         engine::GameObject* dot = engine::GameObject::Create("AimDot", &transform());
         dot->AddComponent<engine::MeshFilter>(disc);
         dot->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(dotMaterial);
+        if (ring) {
+            engine::GameObject* outline = engine::GameObject::Create("Outline", &dot->transform());
+            outline->transform().SetLocalPosition({0.f, -(kDotHeight + kOutlineHeight) / 2.f, 0.f});
+            outline->AddComponent<engine::MeshFilter>(ring);
+            outline->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(outlineMaterial);
+        }
         dot->SetActive(false);
         dots_.push_back(dot);
     }

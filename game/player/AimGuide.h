@@ -33,6 +33,8 @@ public:
 
     PathDrawer* pathDrawer = nullptr;               // authored
     std::shared_ptr<engine::Material> dotMaterial;  // authored; white when empty
+    // Authored, read when the component is created: the dark ring under each dot; none when empty.
+    std::shared_ptr<engine::Material> outlineMaterial;
 
     // Where the guide ends this frame and how many dots it shows; zero when hidden.
     glm::vec3 guideEnd() const { return guideEnd_; }

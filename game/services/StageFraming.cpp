@@ -87,7 +87,7 @@ glm::vec3 StageFraming::FitStage(glm::vec2 halfSize, float aspect, float pitch, 
     return place(hi);
 }
 
-void StageFraming::LateUpdate() {
+void StageFraming::Update() {
     // The stage the shot is in; in the lobby, before the match enters it, the first one.
     const Player* player = Player::Instance;
     const StageTemp* stage = player ? player->myCurrentStage.get() : nullptr;
@@ -98,31 +98,35 @@ void StageFraming::LateUpdate() {
     if (!stage || !cameraManager || !camera || engine::Screen::height() <= 0) return;
     const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     const float aspect = screen.x / screen.y;
-    float top = bandTop;
-    if (interfaceCanvas)
-        top = std::max(top, topInterfaceUnits * interfaceCanvas->ScaleFor(screen) / screen.y + kTopMargin);
-    if (stage == framed_ && aspect == framedAspect_ && top == framedTop_) return;
-    framed_ = stage;
-    framedAspect_ = aspect;
-    framedTop_ = top;
-    const float pitch = camera->transform().eulerAngles().x;
-    const float fov = cameraManager->TargetFov;
-    const float hx = stage->StageSize.x, hz = stage->StageSize.z;
-    cameraManager->offsetInLobby = FitStage({hx, hz}, aspect, pitch, fov, lobbyBandTop, lobbyBandBottom, wallHeight);
+    // Height of a canvas unit as a fraction of the screen's.
+    const float unit = interfaceCanvas ? interfaceCanvas->ScaleFor(screen) / screen.y : 0.f;
+    if (stage != framed_ || aspect != framedAspect_ || unit != framedScale_) Fit(*stage, aspect, unit, *camera);
+    if (cameraManager->target) cameraManager->offsetInGame = matchView_ - cameraManager->target->position();
+}
 
-    // The match follows the shot, which enters the stage at its entry door
-    // (outside the near edge for the first stage, often on a side for later
-    // ones): fit the stage's depth grown to take in that start, and look from
-    // the start to the middle of that span.
-    const float centre = stage->StageCenter ? stage->StageCenter->position().z : stage->transform().position().z;
-    float start = centre - hz - entryGap;
-    if (const DoorTemp* door = EntryDoor(*stage)) {
+void StageFraming::Fit(const StageTemp& stage, float aspect, float unit, const engine::Camera& camera) {
+    framed_ = &stage;
+    framedAspect_ = aspect;
+    framedScale_ = unit;
+    const float top = interfaceCanvas ? std::max(bandTop, topInterfaceUnits * unit + kTopMargin) : bandTop;
+    const float lobbyTop = lobbyBandTop + (interfaceCanvas ? lobbyTopUnits * unit + kTopMargin : 0.f);
+    const float lobbyBottom = lobbyBandBottom - lobbyBottomUnits * unit;
+    const float pitch = camera.transform().eulerAngles().x;
+    const float fov = cameraManager->TargetFov;
+    const float hx = stage.StageSize.x, hz = stage.StageSize.z;
+    cameraManager->offsetInLobby = FitStage({hx, hz}, aspect, pitch, fov, lobbyTop, lobbyBottom, wallHeight);
+
+    // The shot enters the stage at its entry door (outside the near edge for
+    // the first stage, often on a side for later ones): fit the stage's
+    // depth grown to take in that start, centred on the middle of that span.
+    const glm::vec3 centre = stage.StageCenter ? stage.StageCenter->position() : stage.transform().position();
+    float start = centre.z - hz - entryGap;
+    if (const DoorTemp* door = EntryDoor(stage)) {
         start = (door->_PlayerPlacement ? door->_PlayerPlacement->position() : door->transform().position()).z;
     }
-    const float nearZ = std::min(centre - hz, start), farZ = std::max(centre + hz, start);
+    const float nearZ = std::min(centre.z - hz, start), farZ = std::max(centre.z + hz, start);
     const float half = (farZ - nearZ) / 2.f;
-    cameraManager->offsetInGame = FitStage({hx, half}, aspect, pitch, fov, top, bandBottom, wallHeight) +
-                                  glm::vec3(0.f, 0.f, nearZ + half - start);
+    matchView_ = glm::vec3(centre.x, 0.f, nearZ + half) + FitStage({hx, half}, aspect, pitch, fov, top, bandBottom, wallHeight);
 }
 
 }  // namespace game

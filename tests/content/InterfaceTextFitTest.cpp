@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/economy/Skins.h"
@@ -96,6 +97,28 @@ TEST_P(InterfaceTextFitTest, EveryAuthoredTextFitsItsBox) {
         for (const engine::Text* text : game.scene().FindObjectsOfType<engine::Text>(true))
             EXPECT_TRUE(text->Fits()) << screen->name() << ": " << Where(*text);
     }
+}
+
+TEST_P(InterfaceTextFitTest, TheWidestNumbersTheGameWritesFitTheirBoxes) {
+    // Coins can reach the largest 32-bit count; levels, lives and their cost
+    // stay within five digits in any real play.
+    const std::string most = "2147483647", fiveDigits = "99999";
+    std::vector<std::pair<engine::Text*, std::string>> cases = {
+        {ui->level_txt, "LEVEL " + fiveDigits},       {ui->Coins_HomeUI_Text, most},
+        {ui->Coins_ShopUI_Text, most},          {ui->Coins_UpgradeUI_Text, most},
+        {ui->coin_WinUI_Text, "<sprite name=gold> 99999"}, {ui->ad_coin_WinUI_Text, "<sprite name=gold> 99999"},
+        {ui->saveMe_allLife_Text, fiveDigits},  {ui->saveMe_LifeCost_Text, fiveDigits},
+        {ui->name_UpgradeUI, LongestSkinName()}, {ui->ratioProgressText_GiftProgressUI, "100%"},
+    };
+    for (const auto& cell : ui->Levels_Stages) cases.push_back({cell.level, fiveDigits});
+    for (engine::Text* counter : {ui->Stages_TaskText, ui->Enemies_TaskText, ui->Hostages_TaskText})
+        cases.push_back({counter, "999"});
+    for (auto& [text, value] : cases) {
+        ASSERT_NE(text, nullptr) << value;
+        text->SetText(value);
+    }
+    Layout();
+    for (const auto& [text, value] : cases) EXPECT_TRUE(text->Fits()) << Where(*text);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, InterfaceTextFitTest,

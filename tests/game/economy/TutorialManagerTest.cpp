@@ -89,4 +89,15 @@ TEST_F(TutorialTest, AskingForStepTwoWhileStepOneShowsSwapsTheHints) {
     EXPECT_FALSE(Shown(ui->TutorialUI)) << "a completed step hides the whole overlay";
 }
 
+TEST_F(TutorialTest, AHintStepsAsideUnderAMenuScreenAndComesBackWhenItCloses) {
+    ASSERT_TRUE(Shown(StepOf(1).stepUI_));
+    ASSERT_TRUE(Press("open_ShopUI_btn"));
+    game.Step();
+    EXPECT_FALSE(Shown(StepOf(1).stepUI_)) << "the hint would lie over the shop's top";
+    EXPECT_TRUE(ui->TutorialUI->activeSelf()) << "the step is still the one showing";
+    ASSERT_TRUE(Press("close_ShopUI_btn"));
+    game.Step();
+    EXPECT_TRUE(Shown(StepOf(1).stepUI_));
+}
+
 }  // namespace

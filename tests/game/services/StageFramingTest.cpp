@@ -33,7 +33,8 @@ TEST_F(StageFramingTest, TheWholeStageFillsTheBandBetweenTheCountersAndTheThumbO
         int width, height;
     };
     const Screen screens[] = {{540, 960}, {540, 1170}, {720, 960}};  // 9:16, 9:19.5, 3:4
-    const glm::vec2 stages[] = {{6.f, 6.f}, {10.f, 12.f}, {10.f, 16.f}, {8.f, 14.f}};
+    // The shipped stages run from 6 to 10 tiles wide and 6 to 16 deep.
+    const glm::vec2 stages[] = {{6.f, 6.f}, {10.f, 12.f}, {10.f, 16.f}, {8.f, 14.f}, {6.f, 16.f}, {10.f, 6.f}};
     for (const Screen& screen : screens) {
         engine::Screen::SetSize(screen.width, screen.height);
         const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
