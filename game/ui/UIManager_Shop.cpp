@@ -39,7 +39,13 @@ void UIManager::OpenShopUI() {
 void UIManager::UpdateShopUIGrid() {
     if (!gridLayout_ShopUI || engine::Screen::height() <= 0) return;
     // The layout is authored for a 1080x2220 phone; other aspects scale it.
-    const float k = (static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())) / 0.4864f;
+    float k = (static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())) / 0.4864f;
+    // On a wide screen that scale would make cells wider than the panel; they
+    // grow only until three cells and their spacing fill its width.
+    if (ShopView) {
+        const float width = ShopView->content()->size().x;
+        if (width > 0.f) k = std::min(k, width / (3.f * 270.f + 2.f * 20.f));
+    }
     gridLayout_ShopUI->SetCellSize({270.f * k, 350.f * k});
     gridLayout_ShopUI->SetSpacing({20.f * k, 20.f * k});
     gridLayout_ShopUI->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);

@@ -11,6 +11,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/economy/ShopItemTemp.h"
 #include "game/player/Player.h"
 #include "game/player/ShotTemp.h"
@@ -157,6 +158,13 @@ TEST_F(ShopManagerTest, TheGridCellsFollowTheScreensAspect) {
         EXPECT_NEAR(ui->gridLayout_ShopUI->spacing().x, c.spacing.x, 0.1f) << c.height;
         EXPECT_EQ(ui->gridLayout_ShopUI->constraintCount(), 3);
     }
+    // A landscape screen would scale the cells past the panel: they stop where a row fills it.
+    engine::Screen::SetSize(1920, 1080);
+    ui->UpdateShopUIGrid();
+    const glm::vec2 cell = ui->gridLayout_ShopUI->cellSize();
+    const float row = 3.f * cell.x + 2.f * ui->gridLayout_ShopUI->spacing().x;
+    EXPECT_NEAR(row, ui->ShopView->content()->size().x, 0.5f);
+    EXPECT_NEAR(cell.y / cell.x, 350.f / 270.f, 1e-3f);
     engine::Screen::SetSize(540, 960);
 }
 
