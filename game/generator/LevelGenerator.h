@@ -79,8 +79,17 @@ public:
             return a.z < b.z;
         }
     };
-    // Exact position of a waypoint to its node index.
-    using PositionIndex = std::map<glm::vec3, int32_t, Vec3Less>;
+    // Exact position of a waypoint to its node index (the last node at a
+    // position wins); positions equal under Vec3Less are the same.
+    class PositionIndex {
+    public:
+        explicit PositionIndex(const std::vector<glm::vec3>& positions);
+        // -1 when no node stands at `position`.
+        int32_t Find(glm::vec3 position) const;
+
+    private:
+        std::vector<std::pair<glm::vec3, int32_t>> sorted_;
+    };
     // A position rounded to a grid, for finding waypoints by where they lie.
     struct GridKey {
         int x = 0, y = 0, z = 0;

@@ -45,6 +45,7 @@ void LevelGenerator::GenerateBackgrounds(StageData& stageData, const std::vector
 
 void LevelGenerator::GenerateFloorTiles(StageData& stageData, const std::string& tileTemplate, glm::ivec2 stageSize,
                                         float offsetTileX, float offsetTileZ) {
+    stageData.floorTiles.reserve(stageData.floorTiles.size() + static_cast<size_t>(stageSize.x * stageSize.y));
     for (int i = 0; i < stageSize.x; ++i)
         for (int j = 0; j < stageSize.y; ++j)
             stageData.floorTiles.push_back(Placed(tileTemplate, TileCentre(i, j, offsetTileX, offsetTileZ), kNoTurn));
