@@ -342,7 +342,11 @@ private:
                                   const FlagGrid& blockedTiles, const MazeWalls& maze, glm::ivec2 gridOffset, int k,
                                   int entrySide, std::vector<MountableWall>& mountableWalls,
                                   std::vector<glm::vec3>& placedItems);
-    static const std::string& RandomTemplate(const std::vector<std::string>& templates);
+    // One element drawn uniformly; the list must not be empty.
+    template <class T>
+    static const T& RandomTemplate(const std::vector<T>& templates) {
+        return templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+    }
     static PlacedObject Placed(const std::string& objectTemplate, glm::vec3 position, glm::quat rotation);
 };
 

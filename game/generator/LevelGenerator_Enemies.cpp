@@ -79,7 +79,7 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
             }
         const Scored* best = nullptr;
         for (const Scored& candidate : recorded)
-            if (FarFromAll(candidate.path, accepted, pathMinDist) && (!best || candidate.score > best->score))
+            if ((!best || candidate.score > best->score) && FarFromAll(candidate.path, accepted, pathMinDist))
                 best = &candidate;
         if (best) place(s, best->path);
     }

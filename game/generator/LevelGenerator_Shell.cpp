@@ -123,14 +123,15 @@ void LevelGenerator::PlaceOutsideWall(StageData& stageData, const std::vector<st
         stageData.outsideWalls.push_back(Placed(RandomTemplate(wallList), pos, rot));
         return;
     }
-    std::vector<std::string> solid;
+    std::vector<const std::string*> solid;
+    solid.reserve(wallList.size());
     for (const std::string& name : wallList) {
         const engine::GameObject* prototype = engine::Templates::Prototype(name);
         const WallTemp* wall = prototype ? prototype->GetComponent<WallTemp>() : nullptr;
-        if (wall && !wall->HaveGlass) solid.push_back(name);
+        if (wall && !wall->HaveGlass) solid.push_back(&name);
     }
     if (solid.empty()) return;  // the slot stays open
-    stageData.outsideWalls.push_back(Placed(RandomTemplate(solid), pos, rot));
+    stageData.outsideWalls.push_back(Placed(*RandomTemplate(solid), pos, rot));
 }
 
 void LevelGenerator::PlaceDoor(StageData& stageData, const std::vector<std::string>& doorList, glm::vec3 pos,
