@@ -220,18 +220,17 @@ std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm:
     } else {
         return std::nullopt;
     }
-    // The longest pattern has 10 steps after its start.
-    PathWalk walk;
-    walk.path.reserve(11);
-    walk.entries.reserve(11);
-    walk.path.push_back(start);
-    walk.entries.push_back(startEntry);
+    // Most tries fail: they walk in a buffer kept from one call to the next,
+    // and only a path that is returned gets its own list.
+    thread_local PathWalk walk;
+    walk.path.assign(1, start);
+    walk.entries.assign(1, startEntry);
     for (int s = 0; s < segmentCount; ++s) {
         const int steps = Random::Range(segments[s].minSteps, segments[s].maxStepsExcluded);
         if (!BuildSegment_Try(walk, segments[s].direction, steps, graphDict)) return std::nullopt;
     }
     if (static_cast<int>(walk.path.size()) < minPathLength) return std::nullopt;
-    return std::move(walk.path);
+    return walk.path;
 }
 
 bool LevelGenerator::BuildSegment_Try(PathWalk& walk, glm::vec3 dir, int length, const NeighbourTable& graphDict) {

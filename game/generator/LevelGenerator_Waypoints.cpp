@@ -108,6 +108,7 @@ void LevelGenerator::BuildWaypointGraph(StageData& stageData, const std::vector<
     for (const glm::vec3& p : waypoints) {
         auto node = std::make_shared<WaypointNode>();
         node->position = p;
+        node->connectedIndices.reserve(4);  // a cell centre links at most four passages
         stageData.waypointGraph.push_back(std::move(node));
     }
     for (int i = 0; i < superX - 1; ++i)
