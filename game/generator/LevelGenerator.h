@@ -16,12 +16,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -113,7 +111,6 @@ public:
             glm::vec3 position{0.f};
             int entry = -1;  // -1: no entry has this neighbour's key
         };
-        NeighbourTable() = default;
         // A key and its neighbours' positions per entry; a later entry with
         // the same key replaces the earlier one.
         explicit NeighbourTable(const std::vector<std::pair<GridKey, std::vector<glm::vec3>>>& entries);

@@ -162,9 +162,7 @@ void LevelGenerator::NeighbourTable::BeginEntry(const GridKey& key) {
     }
     filling_ = static_cast<size_t>(slots_[slot]);
 }
-int LevelGenerator::NeighbourTable::Find(const GridKey& key) const {
-    return slots_.empty() ? -1 : slots_[Slot(key)];
-}
+int LevelGenerator::NeighbourTable::Find(const GridKey& key) const { return slots_[Slot(key)]; }
 
 int LevelGenerator::NeighbourTable::EntryOf(glm::vec3 position) const { return Find(PosKey(position, PosKeyGrid)); }
 
