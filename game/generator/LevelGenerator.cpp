@@ -202,10 +202,6 @@ bool LevelGenerator::GenerateStage(LevelData& level, const LevelDesign& design,
     return true;
 }
 
-const std::string& LevelGenerator::RandomTemplate(const std::vector<std::string>& templates) {
-    return templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))];
-}
-
 LevelGenerator::PlacedObject LevelGenerator::Placed(const std::string& objectTemplate, glm::vec3 position,
                                                     glm::quat rotation) {
     // Only the ground body carries a scale; every other record leaves it at zero.

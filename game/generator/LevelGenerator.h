@@ -16,11 +16,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
-#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -78,8 +77,17 @@ public:
             return a.z < b.z;
         }
     };
-    // Exact position of a waypoint to its node index.
-    using PositionIndex = std::map<glm::vec3, int32_t, Vec3Less>;
+    // Exact position of a waypoint to its node index (the last node at a
+    // position wins); positions equal under Vec3Less are the same.
+    class PositionIndex {
+    public:
+        explicit PositionIndex(const std::vector<glm::vec3>& positions);
+        // -1 when no node stands at `position`.
+        int32_t Find(glm::vec3 position) const;
+
+    private:
+        std::vector<std::pair<glm::vec3, int32_t>> sorted_;
+    };
     // A position rounded to a grid, for finding waypoints by where they lie.
     struct GridKey {
         int x = 0, y = 0, z = 0;
@@ -93,8 +101,60 @@ public:
         }
     };
     using KeySet = std::unordered_set<GridKey, GridKeyHash>;
-    // PosKey of a waypoint to its neighbours' positions, in link order.
-    using NeighbourTable = std::unordered_map<GridKey, std::vector<glm::vec3>, GridKeyHash>;
+    // The stage graph as patrol paths walk it: one entry per PosKey, holding
+    // the neighbours' positions in link order, each with the entry of its own
+    // key. Built once per stage, so that a walk steps from entry to entry and
+    // compares entries where it would compare keys (one entry per key).
+    class NeighbourTable {
+    public:
+        struct Neighbour {
+            glm::vec3 position{0.f};
+            int entry = -1;  // -1: no entry has this neighbour's key
+        };
+        // A key and its neighbours' positions per entry; a later entry with
+        // the same key replaces the earlier one.
+        explicit NeighbourTable(const std::vector<std::pair<GridKey, std::vector<glm::vec3>>>& entries);
+        // Each node's PosKey and its connectedPoints (a later node with the same key wins).
+        explicit NeighbourTable(const WaypointGraph& graph);
+
+        // The entry of `key`, -1 when there is none.
+        int Find(const GridKey& key) const;
+        // The entry of the PosKey of `position`, -1 when there is none.
+        int EntryOf(glm::vec3 position) const;
+        // `entry` must be one that Find returned.
+        std::span<const Neighbour> Neighbours(int entry) const {
+            const Range& range = ranges_[static_cast<size_t>(entry)];
+            return {neighbours_.data() + range.first, range.count};
+        }
+
+    private:
+        struct Range {
+            size_t first = 0;
+            size_t count = 0;
+        };
+        // Room for `count` keys; BeginEntry takes no more.
+        void ReserveEntries(size_t count);
+        // Opens the entry of `key` (replacing its neighbours); AddNeighbour fills it.
+        void BeginEntry(const GridKey& key);
+        void AddNeighbour(glm::vec3 position) {
+            neighbours_.push_back({position, -1});
+            ++ranges_[filling_].count;
+        }
+        // Gives every neighbour the entry of its key, once all entries are in.
+        void LinkNeighbours();
+        size_t Slot(const GridKey& key) const;
+
+        std::vector<GridKey> keys_;
+        std::vector<Range> ranges_;
+        std::vector<Neighbour> neighbours_;
+        std::vector<int> slots_;  // open addressing over keys_: entry or -1
+        size_t filling_ = 0;      // the entry AddNeighbour appends to
+    };
+    // A path under construction: its points and the table entry of each point's key.
+    struct PathWalk {
+        std::vector<glm::vec3> path;
+        std::vector<int> entries;
+    };
     using Path = std::vector<glm::vec3>;
 
     static constexpr float kLargestFloat = std::numeric_limits<float>::max();
@@ -195,11 +255,14 @@ public:
     static std::optional<Path> GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,
                                                        const NeighbourTable& graphDict, bool leftTurn,
                                                        int minPathLength);
-    static bool BuildSegment_Try(Path& path, glm::vec3& current, glm::vec3 dir, int length,
-                                 const NeighbourTable& graphDict, KeySet& visitedKeys);
-    static bool GetInitialDirection(glm::vec3 current, const NeighbourTable& graphDict, glm::vec3& dir);
-    static bool TryGetNextWaypointInDirection(glm::vec3 current, glm::vec3 dir, const NeighbourTable& graphDict,
-                                              glm::vec3& next, const std::optional<GridKey>& cameFromKey);
+    // Extends the walk from its last point; its points' entries are the visited keys.
+    static bool BuildSegment_Try(PathWalk& walk, glm::vec3 dir, int length, const NeighbourTable& graphDict);
+    // `entry` is the table entry of `current` (-1: none).
+    static bool GetInitialDirection(glm::vec3 current, int entry, const NeighbourTable& graphDict, glm::vec3& dir);
+    // From `current` (table entry `entry`), never back to entry `cameFromEntry` (-1: none).
+    static bool TryGetNextWaypointInDirection(glm::vec3 current, int entry, glm::vec3 dir,
+                                              const NeighbourTable& graphDict, NeighbourTable::Neighbour& next,
+                                              int cameFromEntry);
     // Compares every step-th point of path1 (step = count / 10, at least 1)
     // with all of path2; returns early once below stopIfBelow (when above 0).
     static float MinDistanceBetweenPaths(const Path& path1, const Path& path2, float stopIfBelow);
@@ -276,7 +339,11 @@ private:
                                   const FlagGrid& blockedTiles, const MazeWalls& maze, glm::ivec2 gridOffset, int k,
                                   int entrySide, std::vector<MountableWall>& mountableWalls,
                                   std::vector<glm::vec3>& placedItems);
-    static const std::string& RandomTemplate(const std::vector<std::string>& templates);
+    // One element drawn uniformly; the list must not be empty.
+    template <class T>
+    static const T& RandomTemplate(const std::vector<T>& templates) {
+        return templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+    }
     static PlacedObject Placed(const std::string& objectTemplate, glm::vec3 position, glm::quat rotation);
 };
 

@@ -43,29 +43,32 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
         stageData.walkableWaypoints, n, 0.8f * minDist, [](const glm::vec3& p) { return p; }, &placedItems);
 
     const NeighbourTable table = BuildNeighbourTable(stageData);
+    std::vector<GridKey> startKeys;
+    startKeys.reserve(starts.size());
+    for (const glm::vec3& start : starts) startKeys.push_back(PosKey(start, PosKeyGrid));
 
     const float pathMinDist = std::max(0.3f * minDist, 0.1f);
     std::vector<Path> accepted;
     KeySet usedStarts;
     int placed = 0;
-    auto place = [&](glm::vec3 start, const GridKey& key, Path path) {
-        stageData.EnemyCreatures.push_back({RandomTemplate(templates), start, path});
-        placedItems.push_back(start);
+    auto place = [&](size_t s, Path path) {
+        stageData.EnemyCreatures.push_back({RandomTemplate(templates), starts[s], path});
+        placedItems.push_back(starts[s]);
         accepted.push_back(std::move(path));
-        usedStarts.insert(key);
+        usedStarts.insert(startKeys[s]);
         ++placed;
     };
-    auto usable = [&](const GridKey& key) { return table.count(key) != 0 && usedStarts.count(key) == 0; };
+    auto usable = [&](size_t s) { return table.Find(startKeys[s]) >= 0 && usedStarts.count(startKeys[s]) == 0; };
 
     // Pass 1: shaped paths.
+    struct Scored {
+        Path path;
+        int score;
+    };
+    std::vector<Scored> recorded;
     for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-        const GridKey key = PosKey(starts[s], PosKeyGrid);
-        if (!usable(key)) continue;
-        struct Scored {
-            Path path;
-            int score;
-        };
-        std::vector<Scored> recorded;
+        if (!usable(s)) continue;
+        recorded.clear();
         for (const Pattern& pattern : kPatterns)
             for (bool leftTurn : {true, false}) {
                 std::optional<Path> path = GeneratePatternPath_Try(starts[s], pattern.name, table, leftTurn, 4);
@@ -76,21 +79,20 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
             }
         const Scored* best = nullptr;
         for (const Scored& candidate : recorded)
-            if (FarFromAll(candidate.path, accepted, pathMinDist) && (!best || candidate.score > best->score))
+            if ((!best || candidate.score > best->score) && FarFromAll(candidate.path, accepted, pathMinDist))
                 best = &candidate;
-        if (best) place(starts[s], key, best->path);
+        if (best) place(s, best->path);
     }
 
     // Pass 2: straight paths, allowed closer to the others.
     if (placed < count) {
         const float pathMinDist2 = std::max(pathMinDist * 0.5f, 0.f);
         for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-            const GridKey key = PosKey(starts[s], PosKeyGrid);
-            if (!usable(key)) continue;
+            if (!usable(s)) continue;
             for (int a = 0; a < 6; ++a) {
                 std::optional<Path> path = GeneratePatternPath_Try(starts[s], "I", table, a % 2 == 0, 2);
                 if (path && path->size() >= 2 && FarFromAll(*path, accepted, pathMinDist2)) {
-                    place(starts[s], key, std::move(*path));
+                    place(s, std::move(*path));
                     break;
                 }
             }
@@ -98,14 +100,74 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
     }
 
     // Pass 3: enemies that stand still.
-    for (size_t s = 0; s < starts.size() && placed < count; ++s) {
-        const GridKey key = PosKey(starts[s], PosKeyGrid);
-        if (usedStarts.count(key) == 0) place(starts[s], key, Path{starts[s]});
-    }
+    for (size_t s = 0; s < starts.size() && placed < count; ++s)
+        if (usedStarts.count(startKeys[s]) == 0) place(s, Path{starts[s]});
 
     if (placed < count)
         engine::Log::Warning(fmt::format(
             "Placed {0}/{1} enemies. Consider increasing waypoint density or relaxing minDist.", placed, count));
+}
+
+LevelGenerator::NeighbourTable::NeighbourTable(
+    const std::vector<std::pair<GridKey, std::vector<glm::vec3>>>& entries) {
+    ReserveEntries(entries.size());
+    for (const auto& [key, neighbours] : entries) {
+        BeginEntry(key);
+        for (const glm::vec3& position : neighbours) AddNeighbour(position);
+    }
+    LinkNeighbours();
+}
+
+LevelGenerator::NeighbourTable::NeighbourTable(const WaypointGraph& graph) {
+    ReserveEntries(graph.size());
+    size_t links = 0;
+    for (const auto& node : graph) links += node->connectedPoints.size();
+    neighbours_.reserve(links);
+    for (const auto& node : graph) {
+        BeginEntry(PosKey(node->position, PosKeyGrid));
+        for (const WaypointNode* linked : node->connectedPoints) AddNeighbour(linked->position);
+    }
+    LinkNeighbours();
+}
+
+void LevelGenerator::NeighbourTable::ReserveEntries(size_t count) {
+    keys_.reserve(count);
+    ranges_.reserve(count);
+    size_t slots = 8;  // at most half full
+    while (slots < 2 * count) slots *= 2;
+    slots_.assign(slots, -1);
+}
+
+size_t LevelGenerator::NeighbourTable::Slot(const GridKey& key) const {
+    // Waypoint keys are multiples of 100 or more: mix every bit into the slot.
+    uint64_t h = static_cast<uint32_t>(key.x);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(key.y);
+    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(key.z);
+    h *= 0x9E3779B97F4A7C15ull;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = static_cast<size_t>(h >> 32) & mask;; slot = (slot + 1) & mask) {
+        const int entry = slots_[slot];
+        if (entry < 0 || keys_[static_cast<size_t>(entry)] == key) return slot;
+    }
+}
+
+void LevelGenerator::NeighbourTable::BeginEntry(const GridKey& key) {
+    const size_t slot = Slot(key);
+    if (slots_[slot] < 0) {
+        slots_[slot] = static_cast<int>(keys_.size());
+        keys_.push_back(key);
+        ranges_.push_back({neighbours_.size(), 0});
+    } else {
+        ranges_[static_cast<size_t>(slots_[slot])] = {neighbours_.size(), 0};
+    }
+    filling_ = static_cast<size_t>(slots_[slot]);
+}
+int LevelGenerator::NeighbourTable::Find(const GridKey& key) const { return slots_[Slot(key)]; }
+
+int LevelGenerator::NeighbourTable::EntryOf(glm::vec3 position) const { return Find(PosKey(position, PosKeyGrid)); }
+
+void LevelGenerator::NeighbourTable::LinkNeighbours() {
+    for (Neighbour& neighbour : neighbours_) neighbour.entry = EntryOf(neighbour.position);
 }
 
 LevelGenerator::NeighbourTable LevelGenerator::BuildNeighbourTable(StageData& stageData) {
@@ -113,23 +175,15 @@ LevelGenerator::NeighbourTable LevelGenerator::BuildNeighbourTable(StageData& st
     for (const auto& node : stageData.waypointGraph)
         if (node->connectedPoints.empty() && !node->connectedIndices.empty()) linksMissing = true;
     if (linksMissing) stageData.RebuildGraph();
-    NeighbourTable table;
-    for (const auto& node : stageData.waypointGraph) {
-        std::vector<glm::vec3>& neighbours = table[PosKey(node->position, PosKeyGrid)];
-        neighbours.clear();
-        for (const WaypointNode* linked : node->connectedPoints) neighbours.push_back(linked->position);
-    }
-    return table;
+    return NeighbourTable(stageData.waypointGraph);
 }
 
 std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,
                                                                             const NeighbourTable& graphDict,
                                                                             bool leftTurn, int minPathLength) {
-    Path path{start};
-    KeySet visitedKeys{PosKey(start, PosKeyGrid)};
-    glm::vec3 current = start;
+    const int startEntry = graphDict.EntryOf(start);
     glm::vec3 dir;
-    if (!GetInitialDirection(start, graphDict, dir)) return std::nullopt;
+    if (!GetInitialDirection(start, startEntry, graphDict, dir)) return std::nullopt;
     auto turn = [leftTurn](glm::vec3 v) { return leftTurn ? TurnLeft(v) : TurnRight(v); };
     auto counter = [leftTurn](glm::vec3 v) { return leftTurn ? TurnRight(v) : TurnLeft(v); };
 
@@ -138,58 +192,74 @@ std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm:
         int minSteps;
         int maxStepsExcluded;
     };
-    std::vector<Segment> segments;
+    Segment segments[4];
+    int segmentCount = 0;
+    auto add = [&](glm::vec3 direction, int minSteps, int maxStepsExcluded) {
+        segments[segmentCount++] = {direction, minSteps, maxStepsExcluded};
+    };
     if (pattern == "I") {
-        segments = {{dir, 3, 8}};
+        add(dir, 3, 8);
     } else if (pattern == "L") {
-        segments = {{dir, 2, 5}, {turn(dir), 2, 5}};
+        add(dir, 2, 5);
+        add(turn(dir), 2, 5);
     } else if (pattern == "U") {
-        segments = {{dir, 2, 4}, {turn(dir), 1, 3}, {turn(turn(dir)), 2, 4}};
+        add(dir, 2, 4);
+        add(turn(dir), 1, 3);
+        add(turn(turn(dir)), 2, 4);
     } else if (pattern == "C") {
-        segments = {{dir, 1, 3}, {turn(dir), 2, 4}, {turn(turn(dir)), 2, 4}, {turn(turn(turn(dir))), 1, 3}};
+        add(dir, 1, 3);
+        add(turn(dir), 2, 4);
+        add(turn(turn(dir)), 2, 4);
+        add(turn(turn(turn(dir))), 1, 3);
     } else if (pattern == "J") {
-        segments = {{dir, 1, 3}, {turn(dir), 3, 6}, {counter(turn(dir)), 1, 3}};
+        add(dir, 1, 3);
+        add(turn(dir), 3, 6);
+        add(counter(turn(dir)), 1, 3);
     } else {
         return std::nullopt;
     }
-    for (const Segment& segment : segments) {
-        const int steps = Random::Range(segment.minSteps, segment.maxStepsExcluded);
-        if (!BuildSegment_Try(path, current, segment.direction, steps, graphDict, visitedKeys)) return std::nullopt;
+    // Most tries fail: they walk in a buffer kept from one call to the next,
+    // and only a path that is returned gets its own list.
+    thread_local PathWalk walk;
+    walk.path.assign(1, start);
+    walk.entries.assign(1, startEntry);
+    for (int s = 0; s < segmentCount; ++s) {
+        const int steps = Random::Range(segments[s].minSteps, segments[s].maxStepsExcluded);
+        if (!BuildSegment_Try(walk, segments[s].direction, steps, graphDict)) return std::nullopt;
     }
-    if (static_cast<int>(path.size()) < minPathLength) return std::nullopt;
-    return path;
+    if (static_cast<int>(walk.path.size()) < minPathLength) return std::nullopt;
+    return walk.path;
 }
 
-bool LevelGenerator::BuildSegment_Try(Path& path, glm::vec3& current, glm::vec3 dir, int length,
-                                      const NeighbourTable& graphDict, KeySet& visitedKeys) {
-    std::optional<GridKey> cameFromKey;
-    if (path.size() >= 2) cameFromKey = PosKey(path[path.size() - 2], PosKeyGrid);
+bool LevelGenerator::BuildSegment_Try(PathWalk& walk, glm::vec3 dir, int length, const NeighbourTable& graphDict) {
     if (length <= 0) return true;
     int steps = 0;
     for (; steps < length; ++steps) {
-        glm::vec3 next;
-        if (!TryGetNextWaypointInDirection(current, dir, graphDict, next, cameFromKey)) break;
-        const GridKey nextKey = PosKey(next, PosKeyGrid);
-        if (visitedKeys.count(nextKey) != 0) break;
-        path.push_back(next);
-        visitedKeys.insert(nextKey);
-        cameFromKey = PosKey(current, PosKeyGrid);
-        current = next;
+        const size_t last = walk.path.size() - 1;
+        const int cameFrom = last >= 1 ? walk.entries[last - 1] : -1;
+        NeighbourTable::Neighbour next;
+        if (!TryGetNextWaypointInDirection(walk.path[last], walk.entries[last], dir, graphDict, next, cameFrom))
+            break;
+        // Every point stepped from has an entry; one without an entry is new.
+        if (next.entry >= 0 && std::find(walk.entries.begin(), walk.entries.end(), next.entry) != walk.entries.end())
+            break;
+        walk.path.push_back(next.position);
+        walk.entries.push_back(next.entry);
     }
     return steps == length;
 }
 
-bool LevelGenerator::TryGetNextWaypointInDirection(glm::vec3 current, glm::vec3 dir, const NeighbourTable& graphDict,
-                                                   glm::vec3& next, const std::optional<GridKey>& cameFromKey) {
-    next = glm::vec3(0.f);
-    const auto it = graphDict.find(PosKey(current, PosKeyGrid));
-    if (it == graphDict.end()) return false;
+bool LevelGenerator::TryGetNextWaypointInDirection(glm::vec3 current, int entry, glm::vec3 dir,
+                                                   const NeighbourTable& graphDict, NeighbourTable::Neighbour& next,
+                                                   int cameFromEntry) {
+    next = {};
+    if (entry < 0) return false;
     const glm::vec3 d = engine::Normalized(dir);
     bool found = false;
     float bestDot = 0.f;
-    for (const glm::vec3& n : it->second) {
-        if (cameFromKey && PosKey(n, PosKeyGrid) == *cameFromKey) continue;
-        const float dot = glm::dot(d, engine::Normalized(n - current));
+    for (const NeighbourTable::Neighbour& n : graphDict.Neighbours(entry)) {
+        if (cameFromEntry >= 0 && n.entry == cameFromEntry) continue;
+        const float dot = glm::dot(d, engine::Normalized(n.position - current));
         if (!found || dot > bestDot) {
             found = true;
             bestDot = dot;
@@ -199,16 +269,27 @@ bool LevelGenerator::TryGetNextWaypointInDirection(glm::vec3 current, glm::vec3 
     return found;
 }
 
-bool LevelGenerator::GetInitialDirection(glm::vec3 current, const NeighbourTable& graphDict, glm::vec3& dir) {
+bool LevelGenerator::GetInitialDirection(glm::vec3 current, int entry, const NeighbourTable& graphDict,
+                                         glm::vec3& dir) {
     dir = glm::vec3(0.f);
-    const auto it = graphDict.find(PosKey(current, PosKeyGrid));
-    if (it == graphDict.end() || it->second.empty()) return false;
-    std::vector<glm::vec3> ordered = it->second;
-    std::stable_sort(ordered.begin(), ordered.end(), [current](const glm::vec3& a, const glm::vec3& b) {
-        return engine::SqrMagnitude(a - current) > engine::SqrMagnitude(b - current);
-    });
-    const int choices = std::min(3, static_cast<int>(ordered.size()));
-    dir = engine::Normalized(ordered[static_cast<size_t>(Random::Range(0, choices))] - current);
+    if (entry < 0) return false;
+    const std::span<const NeighbourTable::Neighbour> neighbours = graphDict.Neighbours(entry);
+    if (neighbours.empty()) return false;
+    // The neighbour at place `pick` when they are ordered by squared distance,
+    // farthest first and in link order among equals.
+    const int pick = Random::Range(0, std::min(3, static_cast<int>(neighbours.size())));
+    for (size_t i = 0; i < neighbours.size(); ++i) {
+        const float di = engine::SqrMagnitude(neighbours[i].position - current);
+        int place = 0;
+        for (size_t j = 0; j < neighbours.size(); ++j) {
+            const float dj = engine::SqrMagnitude(neighbours[j].position - current);
+            if (dj > di || (j < i && !(di > dj))) ++place;
+        }
+        if (place == pick) {
+            dir = engine::Normalized(neighbours[i].position - current);
+            return true;
+        }
+    }
     return true;
 }
 
@@ -219,7 +300,8 @@ float LevelGenerator::MinDistanceBetweenPaths(const Path& path1, const Path& pat
     float best = kLargestFloat;
     for (size_t i = 0; i < path1.size(); i += step)
         for (const glm::vec3& q : path2) {
-            best = std::min(best, engine::SqrMagnitude(path1[i] - q));
+            const glm::vec3 d = path1[i] - q;
+            best = std::min(best, glm::dot(d, d));
             if (stopIfBelow > 0.f && stopSqr >= best) return std::sqrt(best);
         }
     return std::sqrt(best);

@@ -12,10 +12,19 @@ namespace game {
 
 std::vector<LevelGenerator::MountableWall> LevelGenerator::GetWallsForObjects(const StageData& stageData) {
     std::vector<MountableWall> walls;
-    auto collect = [&walls](const std::vector<PlacedObject>& records) {
+    // A stage uses a few wall templates many times: inspect each one once.
+    std::vector<std::pair<std::string_view, const WallTemp*>> inspected;
+    auto wallTempOf = [&inspected](const std::string& name) {
+        for (const auto& [seen, wall] : inspected)
+            if (seen == name) return wall;
+        const engine::GameObject* prototype = engine::Templates::Prototype(name);
+        const WallTemp* wall = prototype ? prototype->GetComponent<WallTemp>() : nullptr;
+        inspected.emplace_back(name, wall);
+        return wall;
+    };
+    auto collect = [&](const std::vector<PlacedObject>& records) {
         for (const PlacedObject& record : records) {
-            const engine::GameObject* prototype = engine::Templates::Prototype(record.objectTemplate);
-            const WallTemp* wall = prototype ? prototype->GetComponent<WallTemp>() : nullptr;
+            const WallTemp* wall = wallTempOf(record.objectTemplate);
             if (wall && wall->_securityCameraPlace) walls.push_back({record, wall});
         }
     };

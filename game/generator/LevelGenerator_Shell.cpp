@@ -45,6 +45,7 @@ void LevelGenerator::GenerateBackgrounds(StageData& stageData, const std::vector
 
 void LevelGenerator::GenerateFloorTiles(StageData& stageData, const std::string& tileTemplate, glm::ivec2 stageSize,
                                         float offsetTileX, float offsetTileZ) {
+    stageData.floorTiles.reserve(stageData.floorTiles.size() + static_cast<size_t>(stageSize.x * stageSize.y));
     for (int i = 0; i < stageSize.x; ++i)
         for (int j = 0; j < stageSize.y; ++j)
             stageData.floorTiles.push_back(Placed(tileTemplate, TileCentre(i, j, offsetTileX, offsetTileZ), kNoTurn));
@@ -122,14 +123,15 @@ void LevelGenerator::PlaceOutsideWall(StageData& stageData, const std::vector<st
         stageData.outsideWalls.push_back(Placed(RandomTemplate(wallList), pos, rot));
         return;
     }
-    std::vector<std::string> solid;
+    std::vector<const std::string*> solid;
+    solid.reserve(wallList.size());
     for (const std::string& name : wallList) {
         const engine::GameObject* prototype = engine::Templates::Prototype(name);
         const WallTemp* wall = prototype ? prototype->GetComponent<WallTemp>() : nullptr;
-        if (wall && !wall->HaveGlass) solid.push_back(name);
+        if (wall && !wall->HaveGlass) solid.push_back(&name);
     }
     if (solid.empty()) return;  // the slot stays open
-    stageData.outsideWalls.push_back(Placed(RandomTemplate(solid), pos, rot));
+    stageData.outsideWalls.push_back(Placed(*RandomTemplate(solid), pos, rot));
 }
 
 void LevelGenerator::PlaceDoor(StageData& stageData, const std::vector<std::string>& doorList, glm::vec3 pos,

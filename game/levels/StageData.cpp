@@ -10,6 +10,7 @@ void RebuildLinks(WaypointGraph& graph) {
     const int32_t count = static_cast<int32_t>(graph.size());
     for (auto& node : graph) {
         if (!node) continue;
+        node->connectedPoints.reserve(node->connectedIndices.size());
         for (int32_t index : node->connectedIndices) {
             if (index < 0 || index >= count || !graph[static_cast<size_t>(index)]) continue;
             node->connectedPoints.push_back(graph[static_cast<size_t>(index)].get());

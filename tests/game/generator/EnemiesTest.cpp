@@ -29,8 +29,11 @@ protected:
         return stage;
     }
     static bool Neighbours(const LevelGenerator::NeighbourTable& table, glm::vec3 a, glm::vec3 b) {
-        const auto it = table.find(LevelGenerator::PosKey(a, LevelGenerator::PosKeyGrid));
-        return it != table.end() && std::find(it->second.begin(), it->second.end(), b) != it->second.end();
+        const int entry = table.EntryOf(a);
+        if (entry < 0) return false;
+        for (const auto& n : table.Neighbours(entry))
+            if (n.position == b) return true;
+        return false;
     }
     static ::testing::AssertionResult WalksTheGraph(const LevelGenerator::NeighbourTable& table, const Path& path) {
         LevelGenerator::KeySet keys;
@@ -43,6 +46,30 @@ protected:
         return ::testing::AssertionSuccess();
     }
 };
+
+TEST_F(EnemiesTest, NeighbourTableHoldsEachNodesLinksUnderItsKey) {
+    StageData stage = OpenStage(5, 8);
+    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    for (const auto& node : stage.waypointGraph) {
+        const int entry = table.EntryOf(node->position);
+        ASSERT_GE(entry, 0);
+        const auto neighbours = table.Neighbours(entry);
+        ASSERT_EQ(neighbours.size(), node->connectedPoints.size());
+        for (size_t n = 0; n < neighbours.size(); ++n) {
+            EXPECT_EQ(neighbours[n].position, node->connectedPoints[n]->position);
+            EXPECT_EQ(neighbours[n].entry, table.EntryOf(node->connectedPoints[n]->position));
+        }
+    }
+    EXPECT_EQ(table.EntryOf({1, 0, 1}), -1);
+
+    // A later entry with the same key replaces the earlier one.
+    const LevelGenerator::NeighbourTable twice({{LevelGenerator::PosKey({0, 0, 0}, 0.01f), {{2, 0, 0}}},
+                                                {LevelGenerator::PosKey({0, 0, 0.001f}, 0.01f), {{0, 0, 2}, {-2, 0, 0}}}});
+    const auto neighbours = twice.Neighbours(twice.EntryOf({0, 0, 0}));
+    ASSERT_EQ(neighbours.size(), 2u);
+    EXPECT_EQ(neighbours[0].position, glm::vec3(0, 0, 2));
+    EXPECT_EQ(neighbours[1].position, glm::vec3(-2, 0, 0));
+}
 
 TEST_F(EnemiesTest, PatternPathsHaveTheirLengthsAndFollowTheGraph) {
     StageData stage = OpenStage(5, 8);
@@ -93,54 +120,60 @@ TEST_F(EnemiesTest, ASegmentFollowsItsCorridorWhateverTheDirection) {
     // An L-shaped corridor walked against the given direction: each step
     // leaves the point it came from behind, round the bend to the end.
     const Path corridor{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 0, 2}, {4, 0, 4}};
-    LevelGenerator::NeighbourTable table;
+    std::vector<std::pair<LevelGenerator::GridKey, std::vector<glm::vec3>>> entries;
     for (size_t i = 0; i < corridor.size(); ++i) {
-        auto& neighbours = table[LevelGenerator::PosKey(corridor[i], LevelGenerator::PosKeyGrid)];
+        auto& neighbours = entries.emplace_back(LevelGenerator::PosKey(corridor[i], LevelGenerator::PosKeyGrid),
+                                                std::vector<glm::vec3>{}).second;
         if (i > 0) neighbours.push_back(corridor[i - 1]);
         if (i + 1 < corridor.size()) neighbours.push_back(corridor[i + 1]);
     }
-    Path path{corridor[0]};
-    glm::vec3 current = corridor[0];
-    LevelGenerator::KeySet visited{LevelGenerator::PosKey(current, LevelGenerator::PosKeyGrid)};
-    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(path, current, {-1, 0, 0}, 4, table, visited));
-    EXPECT_EQ(path, corridor);
-    EXPECT_EQ(current, corridor.back());
+    const LevelGenerator::NeighbourTable table(entries);
+    LevelGenerator::PathWalk walk{{corridor[0]}, {table.EntryOf(corridor[0])}};
+    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(walk, {-1, 0, 0}, 4, table));
+    EXPECT_EQ(walk.path, corridor);
     // One step more than the corridor holds fails, keeping what it walked.
-    EXPECT_FALSE(LevelGenerator::BuildSegment_Try(path, current, {1, 0, 0}, 1, table, visited));
-    EXPECT_EQ(path.size(), corridor.size());
-    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(path, current, {1, 0, 0}, 0, table, visited));
+    EXPECT_FALSE(LevelGenerator::BuildSegment_Try(walk, {1, 0, 0}, 1, table));
+    EXPECT_EQ(walk.path.size(), corridor.size());
+    EXPECT_TRUE(LevelGenerator::BuildSegment_Try(walk, {1, 0, 0}, 0, table));
 }
 
 TEST_F(EnemiesTest, NextWaypointIsTheBestAlignedFirstOnTies) {
     const glm::vec3 here{0, 0, 0};
-    const LevelGenerator::NeighbourTable table = {
+    const LevelGenerator::NeighbourTable table({
         {LevelGenerator::PosKey(here, 0.01f), {{2, 0, 0}, {0, 0, 2}, {-2, 0, 0}}},
+        {LevelGenerator::PosKey({0, 0, 2}, 0.01f), {here}},
         {LevelGenerator::PosKey({9, 0, 9}, 0.01f), {{11, 0, 9}}},
-    };
+    });
+    const int at = table.EntryOf(here);
     struct Case {
         glm::vec3 dir;
-        std::optional<LevelGenerator::GridKey> cameFrom;
+        int cameFrom;
         glm::vec3 next;
     };
-    const LevelGenerator::GridKey fromPlusZ = LevelGenerator::PosKey({0, 0, 2}, 0.01f);
+    const int fromPlusZ = table.EntryOf({0, 0, 2});
+    ASSERT_GE(fromPlusZ, 0);
     const Case cases[] = {
-        {{0, 0, 1}, std::nullopt, {0, 0, 2}},
-        {{1, 0, 1}, std::nullopt, {2, 0, 0}},   // equally aligned: the first
-        {{0, 0, -1}, std::nullopt, {2, 0, 0}},  // nothing ahead: the best of the rest
-        {{0, 0, 1}, fromPlusZ, {2, 0, 0}},      // never back where it came from
-        {{0, 0, 0}, std::nullopt, {2, 0, 0}},
-        {{-3, 0, 0}, std::nullopt, {-2, 0, 0}},
+        {{0, 0, 1}, -1, {0, 0, 2}},
+        {{1, 0, 1}, -1, {2, 0, 0}},   // equally aligned: the first
+        {{0, 0, -1}, -1, {2, 0, 0}},  // nothing ahead: the best of the rest
+        {{0, 0, 1}, fromPlusZ, {2, 0, 0}},  // never back where it came from
+        {{0, 0, 0}, -1, {2, 0, 0}},
+        {{-3, 0, 0}, -1, {-2, 0, 0}},
     };
     for (const Case& c : cases) {
-        glm::vec3 next;
-        ASSERT_TRUE(LevelGenerator::TryGetNextWaypointInDirection(here, c.dir, table, next, c.cameFrom));
-        EXPECT_EQ(next, c.next) << c.dir.x << "," << c.dir.z;
+        LevelGenerator::NeighbourTable::Neighbour next;
+        ASSERT_TRUE(LevelGenerator::TryGetNextWaypointInDirection(here, at, c.dir, table, next, c.cameFrom));
+        EXPECT_EQ(next.position, c.next) << c.dir.x << "," << c.dir.z;
+        EXPECT_EQ(next.entry, table.EntryOf(c.next));
     }
-    glm::vec3 next{5.f};
-    EXPECT_TRUE(LevelGenerator::TryGetNextWaypointInDirection({9, 0, 9}, {-1, 0, 0}, table, next, std::nullopt));
-    EXPECT_EQ(next, glm::vec3(11, 0, 9)) << "taken however badly aligned";
-    EXPECT_FALSE(LevelGenerator::TryGetNextWaypointInDirection({4, 0, 4}, {1, 0, 0}, table, next, std::nullopt));
-    EXPECT_EQ(next, glm::vec3(0.f));
+    LevelGenerator::NeighbourTable::Neighbour next{{5.f, 5.f, 5.f}, 0};
+    EXPECT_TRUE(LevelGenerator::TryGetNextWaypointInDirection({9, 0, 9}, table.EntryOf({9, 0, 9}), {-1, 0, 0}, table,
+                                                              next, -1));
+    EXPECT_EQ(next.position, glm::vec3(11, 0, 9)) << "taken however badly aligned";
+    EXPECT_EQ(next.entry, -1) << "a point the table does not hold";
+    EXPECT_EQ(table.EntryOf({4, 0, 4}), -1);
+    EXPECT_FALSE(LevelGenerator::TryGetNextWaypointInDirection({4, 0, 4}, -1, {1, 0, 0}, table, next, -1));
+    EXPECT_EQ(next.position, glm::vec3(0.f));
 }
 
 TEST_F(EnemiesTest, InitialDirectionNeverHeadsToTheFourthNeighbour) {
@@ -149,12 +182,12 @@ TEST_F(EnemiesTest, InitialDirectionNeverHeadsToTheFourthNeighbour) {
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < 200; ++i) {
         glm::vec3 dir;
-        ASSERT_TRUE(LevelGenerator::GetInitialDirection({0, 0, 0}, table, dir));
+        ASSERT_TRUE(LevelGenerator::GetInitialDirection({0, 0, 0}, table.EntryOf({0, 0, 0}), table, dir));
         seen.insert({dir.x, dir.z});
     }
     EXPECT_EQ(seen, (std::set<std::pair<float, float>>{{-1.f, 0.f}, {1.f, 0.f}, {0.f, -1.f}}));
     glm::vec3 dir{1.f};
-    EXPECT_FALSE(LevelGenerator::GetInitialDirection({100, 0, 0}, table, dir));
+    EXPECT_FALSE(LevelGenerator::GetInitialDirection({100, 0, 0}, table.EntryOf({100, 0, 0}), table, dir));
     EXPECT_EQ(dir, glm::vec3(0.f));
 }
 
