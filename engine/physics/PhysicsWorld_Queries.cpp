@@ -1,5 +1,4 @@
 // Overlaps, ray casts and sphere casts.
-#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereSweep.h"
 
 #include <LinearMath/btAabbUtil2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -375,30 +375,30 @@ void Impl::CastAgainst(const btSphereShape& sphere, const btTransform& from, con
                        int mask, QueryTriggers triggers) {
     SortCandidates(candidates);
     SweepHits hits(length, mask, triggers, found);
+    const btScalar radius = sphere.getRadius();
+    // Reports the sweep's contact with one shape; part is its index in a compound, or -1.
+    auto sweep = [&](const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                     int part) {
+        SphereSweepHit contact;
+        if (!SweepSphere(from.getOrigin(), to.getOrigin(), radius, shape, pose, contact) ||
+            contact.fraction >= hits.m_closestHitFraction)
+            return;
+        btCollisionWorld::LocalShapeInfo info{0, part};
+        btCollisionWorld::LocalConvexResult local(&object, part >= 0 ? &info : nullptr, contact.normal, contact.point,
+                                                  contact.fraction);
+        hits.addSingleResult(local, true);
+    };
     for (const Candidate& c : candidates) {
         if (c.entry > hits.m_closestHitFraction) break;
-        const btCollisionShape* shape = c.object->getCollisionShape();
-        if (!shape->isConvex()) {
-            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(c.object), shape,
-                                                c.object->getWorldTransform(), hits, 0);
+        const btCollisionShape& shape = *c.object->getCollisionShape();
+        const btTransform& pose = c.object->getWorldTransform();
+        if (!shape.isCompound()) {
+            sweep(*c.object, shape, pose, -1);
             continue;
         }
-        // A sphere against one convex shape: the subsimplex cast finds the
-        // time of impact without the penetration solver, which Bullet's
-        // general query runs on every touching candidate and which dominated
-        // the cost of the sight fans' many short casts along walls.
-        btVoronoiSimplexSolver simplex;
-        btSubsimplexConvexCast cast(&sphere, static_cast<const btConvexShape*>(shape), &simplex);
-        btConvexCast::CastResult result;
-        result.m_allowedPenetration = 0;
-        result.m_fraction = hits.m_closestHitFraction;
-        const btTransform& at = c.object->getWorldTransform();
-        if (!cast.calcTimeOfImpact(from, to, at, at, result)) continue;
-        if (result.m_normal.length2() <= btScalar(0.0001) || result.m_fraction >= hits.m_closestHitFraction) continue;
-        result.m_normal.normalize();
-        btCollisionWorld::LocalConvexResult local(c.object, nullptr, result.m_normal, result.m_hitPoint,
-                                                  result.m_fraction);
-        hits.addSingleResult(local, true);
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            sweep(*c.object, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
     }
 }
 
