@@ -91,6 +91,9 @@ struct PhysicsWorld::Impl {
     // --- PhysicsWorld_Triggers.cpp
     // Compares the overlaps of everything that moved with the known pairs.
     std::vector<TriggerEvent> FindTriggerChanges();
+    // Adds the trigger pairs that `object` (of `collider`, or a body's when
+    // null) touches or overlaps now.
+    void FindOverlaps(const btCollisionObject& object, Collider* collider, std::set<TriggerPair>& found);
     void Deliver(const std::vector<TriggerEvent>& events);
     // Forgets the collider's pairs and tells the other sides at once.
     void ExitAll(Collider& collider);
