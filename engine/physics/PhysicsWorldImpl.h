@@ -61,6 +61,9 @@ struct PhysicsWorld::Impl {
         float entry;
         const btCollisionObject* object;
     };
+    struct Box {
+        btVector3 min, max;
+    };
 
     Impl();
     ~Impl();
@@ -177,6 +180,7 @@ struct PhysicsWorld::Impl {
     std::vector<Found> found;
     std::vector<Candidate> candidates;
     std::vector<Candidate> fanCandidates;  // what a fan's rays may strike, gathered once per fan
+    std::vector<Box> fanBoxes;  // fanCandidates' boxes grown by the fan's radius
     btCollisionObject queryObject;  // carries the box of a box query
 };
 

@@ -2,7 +2,6 @@
 // synced and its broadphase searched once for the whole fan, and each ray is
 // then swept against those candidates only, with the same narrow phase as a
 // single sphere cast, so every ray ends where SphereCast would end it.
-#include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +18,41 @@ using Impl = PhysicsWorld::Impl;
 constexpr float kFanSlack = 1e-3f;
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A segment tested against many boxes: the slab test with the segment's
+// reciprocal steps taken once.
+class SegmentBoxTest {
+public:
+    SegmentBoxTest(const btVector3& from, const btVector3& to) : from_(from) {
+        const btVector3 delta = to - from;
+        for (int i = 0; i < 3; ++i) {
+            flat_[i] = std::abs(delta[i]) < btScalar(1e-12);
+            inverse_[i] = flat_[i] ? 0 : 1 / delta[i];
+        }
+    }
+    // Whether the segment meets [min, max], and the fraction (0..1) where it enters.
+    bool Enters(const btVector3& min, const btVector3& max, float& entry) const {
+        btScalar enter = 0, leave = 1;
+        for (int i = 0; i < 3; ++i) {
+            if (flat_[i]) {
+                if (from_[i] < min[i] || from_[i] > max[i]) return false;
+                continue;
+            }
+            btScalar t0 = (min[i] - from_[i]) * inverse_[i], t1 = (max[i] - from_[i]) * inverse_[i];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        entry = float(enter);
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btVector3 inverse_;
+    bool flat_[3];
+};
 
 }  // namespace
 
@@ -43,8 +77,15 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
     fanCandidates.clear();
     GatherBox(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow), mask, triggers, fanCandidates);
 
-    const btSphereShape sphere(radius);
+    // Each candidate's box grown by the radius, once for all the rays.
+    fanBoxes.clear();
     const btVector3 growBy(radius, radius, radius);
+    for (const Candidate& c : fanCandidates) {
+        const btBroadphaseProxy& proxy = *c.object->getBroadphaseHandle();
+        fanBoxes.push_back({proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy});
+    }
+
+    const btSphereShape sphere(radius);
     int struck = 0;
     for (size_t i = 0; i < rays; ++i) {
         const float length = glm::length(directions[i]);
@@ -52,14 +93,12 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
         const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
         const btTransform to(btQuaternion::getIdentity(), ToBt(origin + directions[i] / length * distance));
         // The fan's candidates whose boxes this ray's sphere enters, and where.
+        const SegmentBoxTest segment(from.getOrigin(), to.getOrigin());
         candidates.clear();
-        for (const Candidate& c : fanCandidates) {
-            const btBroadphaseProxy& proxy = *c.object->getBroadphaseHandle();
-            btScalar entry = 1;
-            btVector3 normal;
-            if (btRayAabb(from.getOrigin(), to.getOrigin(), proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy, entry,
-                          normal))
-                candidates.push_back({float(entry), c.object});
+        for (size_t k = 0; k < fanBoxes.size(); ++k) {
+            float entry;
+            if (segment.Enters(fanBoxes[k].min, fanBoxes[k].max, entry))
+                candidates.push_back({entry, fanCandidates[k].object});
         }
         found.clear();
         CastAgainst(sphere, from, to, distance, mask, triggers);

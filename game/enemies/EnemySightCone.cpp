@@ -127,7 +127,8 @@ void EnemySightCone::BuildFan() {
     meshVerts.clear();
     meshTris.clear();
     meshVerts.push_back(glm::vec3(0.f));
-    for (glm::vec3 point : worldPoints) meshVerts.push_back(transform().InverseTransformPoint(point));
+    const glm::mat4 toLocal = transform().worldToLocalMatrix();
+    for (glm::vec3 point : worldPoints) meshVerts.push_back(glm::vec3(toLocal * glm::vec4(point, 1.f)));
     for (int i = 0; i < meshSteps; ++i) {
         meshTris.push_back(0);
         meshTris.push_back(static_cast<uint32_t>(i + 1));
