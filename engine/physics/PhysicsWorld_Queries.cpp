@@ -1,5 +1,5 @@
 // Overlaps, ray casts and sphere casts.
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +13,6 @@
 #include "engine/physics/SphereSweep.h"
 
 #include <LinearMath/btAabbUtil2.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 namespace engine {
 namespace {
@@ -35,18 +32,15 @@ glm::vec3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollis
 }
 
 // Distance from a point to a convex volume's surface (every collider shape
-// is convex), 0 inside.
+// is convex), 0 inside: GJK between the point and the volume's core, less
+// the margin that rounds the core; inside needs no depth, so no EPA.
 float DistanceToSurface(const btVector3& point, const btConvexShape& shape, const btTransform& pose) {
-    btSphereShape dot(0);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&dot, &shape, &simplex, &penetration);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = btTransform(btQuaternion::getIdentity(), point);
-    input.m_transformB = pose;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    return result.m_hasResult ? std::max(float(result.m_distance), 0.f) : 0.f;
+    const btSphereShape dot(0);
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&dot, btTransform(btQuaternion::getIdentity(), point), &shape, pose,
+                                   pose.getOrigin() - point, result))
+        return 0.f;
+    return std::max(float(result.distance - shape.getMargin()), 0.f);
 }
 
 // The colliders a query volume truly overlaps (box queries).
