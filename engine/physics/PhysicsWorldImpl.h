@@ -113,10 +113,10 @@ struct PhysicsWorld::Impl {
                    std::vector<Candidate>& out);
     // How far a sphere cast from origin reaches: maxDistance, or to the world's edge when shorter.
     float SweepLength(glm::vec3 origin, float radius, float maxDistance);
-    // Sweeps `sphere` from `from` to `to` (`length` apart) against `candidates`,
-    // which it sorts by entry and tests nearest first; the hits go to `found`, unsorted.
-    void CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
-                     int mask, QueryTriggers triggers);
+    // Sweeps a sphere of `radius` from `from` to `to` (`length` apart) against
+    // `candidates`, which it sorts by entry and tests nearest first; the hits go to `found`, unsorted.
+    void CastAgainst(btScalar radius, const btVector3& from, const btVector3& to, float length, int mask,
+                     QueryTriggers triggers);
     // Sorts `found` nearest first, ties by creation order, one entry per collider.
     void SortFound();
     // The collider behind a Bullet object (and compound part index), or null.

@@ -85,15 +85,13 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
         fanBoxes.push_back({proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy});
     }
 
-    const btSphereShape sphere(radius);
     int struck = 0;
     for (size_t i = 0; i < rays; ++i) {
         const float length = glm::length(directions[i]);
         if (!(length > 1e-6f) || !Finite(directions[i])) continue;
-        const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-        const btTransform to(btQuaternion::getIdentity(), ToBt(origin + directions[i] / length * distance));
+        const btVector3 from = ToBt(origin), to = ToBt(origin + directions[i] / length * distance);
         // The fan's candidates whose boxes this ray's sphere enters, and where.
-        const SegmentBoxTest segment(from.getOrigin(), to.getOrigin());
+        const SegmentBoxTest segment(from, to);
         candidates.clear();
         for (size_t k = 0; k < fanBoxes.size(); ++k) {
             float entry;
@@ -101,7 +99,7 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
                 candidates.push_back({entry, fanCandidates[k].object});
         }
         found.clear();
-        CastAgainst(sphere, from, to, distance, mask, triggers);
+        CastAgainst(radius, from, to, distance, mask, triggers);
         if (found.empty()) continue;
         SortFound();
         hits[i] = found.front().hit;

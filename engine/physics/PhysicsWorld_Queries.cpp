@@ -347,7 +347,7 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
     candidates.clear();
     SweepCandidates gather(from.getOrigin(), to.getOrigin(), radius, mask, triggers, candidates);
     world.convexSweepTest(&sphere, from, to, gather);
-    CastAgainst(sphere, from, to, distance, mask, triggers);
+    CastAgainst(radius, from.getOrigin(), to.getOrigin(), distance, mask, triggers);
     SortFound();
 }
 
@@ -365,16 +365,15 @@ float Impl::SweepLength(glm::vec3 origin, float radius, float maxDistance) {
     return std::min(maxDistance, glm::length(far) + radius + 1.f);
 }
 
-void Impl::CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
-                       int mask, QueryTriggers triggers) {
+void Impl::CastAgainst(btScalar radius, const btVector3& from, const btVector3& to, float length, int mask,
+                       QueryTriggers triggers) {
     SortCandidates(candidates);
     SweepHits hits(length, mask, triggers, found);
-    const btScalar radius = sphere.getRadius();
     // Reports the sweep's contact with one shape; part is its index in a compound, or -1.
     auto sweep = [&](const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
                      int part) {
         SphereSweepHit contact;
-        if (!SweepSphere(from.getOrigin(), to.getOrigin(), radius, shape, pose, contact) ||
+        if (!SweepSphere(from, to, radius, shape, pose, contact) ||
             contact.fraction >= hits.m_closestHitFraction)
             return;
         btCollisionWorld::LocalShapeInfo info{0, part};
