@@ -7,6 +7,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SphereSweep.h"
 
 namespace engine {
 namespace {
@@ -18,41 +19,6 @@ using Impl = PhysicsWorld::Impl;
 constexpr float kFanSlack = 1e-3f;
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// A segment tested against many boxes: the slab test with the segment's
-// reciprocal steps taken once.
-class SegmentBoxTest {
-public:
-    SegmentBoxTest(const btVector3& from, const btVector3& to) : from_(from) {
-        const btVector3 delta = to - from;
-        for (int i = 0; i < 3; ++i) {
-            flat_[i] = std::abs(delta[i]) < btScalar(1e-12);
-            inverse_[i] = flat_[i] ? 0 : 1 / delta[i];
-        }
-    }
-    // Whether the segment meets [min, max], and the fraction (0..1) where it enters.
-    bool Enters(const btVector3& min, const btVector3& max, float& entry) const {
-        btScalar enter = 0, leave = 1;
-        for (int i = 0; i < 3; ++i) {
-            if (flat_[i]) {
-                if (from_[i] < min[i] || from_[i] > max[i]) return false;
-                continue;
-            }
-            btScalar t0 = (min[i] - from_[i]) * inverse_[i], t1 = (max[i] - from_[i]) * inverse_[i];
-            if (t0 > t1) std::swap(t0, t1);
-            enter = std::max(enter, t0);
-            leave = std::min(leave, t1);
-            if (enter > leave) return false;
-        }
-        entry = float(enter);
-        return true;
-    }
-
-private:
-    btVector3 from_;
-    btVector3 inverse_;
-    bool flat_[3];
-};
 
 }  // namespace
 

@@ -65,19 +65,9 @@ btVector3 Corner(const btVector3& half, int bits) {
 // must then meet that edge's (or one of that corner's three edges') capsule,
 // since every way from there into the rounded box passes through it.
 bool RayRoundedBox(const btVector3& a, const btVector3& d, const btVector3& half, btScalar radius, btScalar& t) {
-    btScalar enter = 0, leave = 1;
-    for (int i = 0; i < 3; ++i) {
-        const btScalar low = -half[i] - radius, high = half[i] + radius;
-        if (std::abs(d[i]) < btScalar(1e-12)) {
-            if (a[i] < low || a[i] > high) return false;
-            continue;
-        }
-        btScalar t0 = (low - a[i]) / d[i], t1 = (high - a[i]) / d[i];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
+    const btVector3 reach(radius, radius, radius);
+    float enter;
+    if (!SegmentBoxTest(a, a + d).Enters(-half - reach, half + reach, enter)) return false;
     const btVector3 p = a + d * enter;
     int below = 0, above = 0;
     for (int i = 0; i < 3; ++i) {
