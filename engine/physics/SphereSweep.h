@@ -25,9 +25,8 @@ struct SphereSweepHit {
 bool SweepSphere(const btVector3& from, const btVector3& to, btScalar radius, const btCollisionShape& shape,
                  const btTransform& pose, SphereSweepHit& hit);
 
-
 // A segment from `from` to `to` tested against boxes (the slab test), with
-// its reciprocal steps taken once for as many boxes as it meets.
+// its reciprocal steps worked out once for all the boxes it is tested against.
 class SegmentBoxTest {
 public:
     SegmentBoxTest(const btVector3& from, const btVector3& to) : from_(from) {
