@@ -61,6 +61,9 @@ struct PhysicsWorld::Impl {
         float entry;
         const btCollisionObject* object;
     };
+    struct Box {
+        btVector3 min, max;
+    };
 
     Impl();
     ~Impl();
@@ -91,6 +94,9 @@ struct PhysicsWorld::Impl {
     // --- PhysicsWorld_Triggers.cpp
     // Compares the overlaps of everything that moved with the known pairs.
     std::vector<TriggerEvent> FindTriggerChanges();
+    // Adds the trigger pairs that `object` (of `collider`, or a body's when
+    // null) touches or overlaps now.
+    void FindOverlaps(const btCollisionObject& object, Collider* collider, std::set<TriggerPair>& found);
     void Deliver(const std::vector<TriggerEvent>& events);
     // Forgets the collider's pairs and tells the other sides at once.
     void ExitAll(Collider& collider);
@@ -107,10 +113,10 @@ struct PhysicsWorld::Impl {
                    std::vector<Candidate>& out);
     // How far a sphere cast from origin reaches: maxDistance, or to the world's edge when shorter.
     float SweepLength(glm::vec3 origin, float radius, float maxDistance);
-    // Sweeps `sphere` from `from` to `to` (`length` apart) against `candidates`,
-    // which it sorts by entry and tests nearest first; the hits go to `found`, unsorted.
-    void CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
-                     int mask, QueryTriggers triggers);
+    // Sweeps a sphere of `radius` from `from` to `to` (`length` apart) against
+    // `candidates`, which it sorts by entry and tests nearest first; the hits go to `found`, unsorted.
+    void CastAgainst(btScalar radius, const btVector3& from, const btVector3& to, float length, int mask,
+                     QueryTriggers triggers);
     // Sorts `found` nearest first, ties by creation order, one entry per collider.
     void SortFound();
     // The collider behind a Bullet object (and compound part index), or null.
@@ -174,6 +180,7 @@ struct PhysicsWorld::Impl {
     std::vector<Found> found;
     std::vector<Candidate> candidates;
     std::vector<Candidate> fanCandidates;  // what a fan's rays may strike, gathered once per fan
+    std::vector<Box> fanBoxes;  // fanCandidates' boxes grown by the fan's radius
     btCollisionObject queryObject;  // carries the box of a box query
 };
 

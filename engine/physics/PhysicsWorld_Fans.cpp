@@ -2,12 +2,12 @@
 // synced and its broadphase searched once for the whole fan, and each ray is
 // then swept against those candidates only, with the same narrow phase as a
 // single sphere cast, so every ray ends where SphereCast would end it.
-#include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SphereSweep.h"
 
 namespace engine {
 namespace {
@@ -43,26 +43,29 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
     fanCandidates.clear();
     GatherBox(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow), mask, triggers, fanCandidates);
 
-    const btSphereShape sphere(radius);
+    // Each candidate's box grown by the radius, once for all the rays.
+    fanBoxes.clear();
     const btVector3 growBy(radius, radius, radius);
+    for (const Candidate& c : fanCandidates) {
+        const btBroadphaseProxy& proxy = *c.object->getBroadphaseHandle();
+        fanBoxes.push_back({proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy});
+    }
+
     int struck = 0;
     for (size_t i = 0; i < rays; ++i) {
         const float length = glm::length(directions[i]);
         if (!(length > 1e-6f) || !Finite(directions[i])) continue;
-        const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-        const btTransform to(btQuaternion::getIdentity(), ToBt(origin + directions[i] / length * distance));
+        const btVector3 from = ToBt(origin), to = ToBt(origin + directions[i] / length * distance);
         // The fan's candidates whose boxes this ray's sphere enters, and where.
+        const SegmentBoxTest segment(from, to);
         candidates.clear();
-        for (const Candidate& c : fanCandidates) {
-            const btBroadphaseProxy& proxy = *c.object->getBroadphaseHandle();
-            btScalar entry = 1;
-            btVector3 normal;
-            if (btRayAabb(from.getOrigin(), to.getOrigin(), proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy, entry,
-                          normal))
-                candidates.push_back({float(entry), c.object});
+        for (size_t k = 0; k < fanBoxes.size(); ++k) {
+            float entry;
+            if (segment.Enters(fanBoxes[k].min, fanBoxes[k].max, entry))
+                candidates.push_back({entry, fanCandidates[k].object});
         }
         found.clear();
-        CastAgainst(sphere, from, to, distance, mask, triggers);
+        CastAgainst(radius, from, to, distance, mask, triggers);
         if (found.empty()) continue;
         SortFound();
         hits[i] = found.front().hit;

@@ -1,6 +1,5 @@
 // Overlaps, ray casts and sphere casts.
-#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <algorithm>
 #include <cmath>
 
@@ -11,11 +10,9 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereSweep.h"
 
 #include <LinearMath/btAabbUtil2.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 namespace engine {
 namespace {
@@ -35,18 +32,15 @@ glm::vec3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollis
 }
 
 // Distance from a point to a convex volume's surface (every collider shape
-// is convex), 0 inside.
+// is convex), 0 inside: GJK between the point and the volume's core, less
+// the margin that rounds the core; inside needs no depth, so no EPA.
 float DistanceToSurface(const btVector3& point, const btConvexShape& shape, const btTransform& pose) {
-    btSphereShape dot(0);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&dot, &shape, &simplex, &penetration);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = btTransform(btQuaternion::getIdentity(), point);
-    input.m_transformB = pose;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    return result.m_hasResult ? std::max(float(result.m_distance), 0.f) : 0.f;
+    const btSphereShape dot(0);
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&dot, btTransform(btQuaternion::getIdentity(), point), &shape, pose,
+                                   pose.getOrigin() - point, result))
+        return 0.f;
+    return std::max(float(result.distance - shape.getMargin()), 0.f);
 }
 
 // The colliders a query volume truly overlaps (box queries).
@@ -353,7 +347,7 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
     candidates.clear();
     SweepCandidates gather(from.getOrigin(), to.getOrigin(), radius, mask, triggers, candidates);
     world.convexSweepTest(&sphere, from, to, gather);
-    CastAgainst(sphere, from, to, distance, mask, triggers);
+    CastAgainst(radius, from.getOrigin(), to.getOrigin(), distance, mask, triggers);
     SortFound();
 }
 
@@ -371,34 +365,33 @@ float Impl::SweepLength(glm::vec3 origin, float radius, float maxDistance) {
     return std::min(maxDistance, glm::length(far) + radius + 1.f);
 }
 
-void Impl::CastAgainst(const btSphereShape& sphere, const btTransform& from, const btTransform& to, float length,
-                       int mask, QueryTriggers triggers) {
+void Impl::CastAgainst(btScalar radius, const btVector3& from, const btVector3& to, float length, int mask,
+                       QueryTriggers triggers) {
     SortCandidates(candidates);
     SweepHits hits(length, mask, triggers, found);
+    // Reports the sweep's contact with one shape; part is its index in a compound, or -1.
+    auto sweep = [&](const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                     int part) {
+        SphereSweepHit contact;
+        if (!SweepSphere(from, to, radius, shape, pose, contact) ||
+            contact.fraction >= hits.m_closestHitFraction)
+            return;
+        btCollisionWorld::LocalShapeInfo info{0, part};
+        btCollisionWorld::LocalConvexResult local(&object, part >= 0 ? &info : nullptr, contact.normal, contact.point,
+                                                  contact.fraction);
+        hits.addSingleResult(local, true);
+    };
     for (const Candidate& c : candidates) {
         if (c.entry > hits.m_closestHitFraction) break;
-        const btCollisionShape* shape = c.object->getCollisionShape();
-        if (!shape->isConvex()) {
-            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(c.object), shape,
-                                                c.object->getWorldTransform(), hits, 0);
+        const btCollisionShape& shape = *c.object->getCollisionShape();
+        const btTransform& pose = c.object->getWorldTransform();
+        if (!shape.isCompound()) {
+            sweep(*c.object, shape, pose, -1);
             continue;
         }
-        // A sphere against one convex shape: the subsimplex cast finds the
-        // time of impact without the penetration solver, which Bullet's
-        // general query runs on every touching candidate and which dominated
-        // the cost of the sight fans' many short casts along walls.
-        btVoronoiSimplexSolver simplex;
-        btSubsimplexConvexCast cast(&sphere, static_cast<const btConvexShape*>(shape), &simplex);
-        btConvexCast::CastResult result;
-        result.m_allowedPenetration = 0;
-        result.m_fraction = hits.m_closestHitFraction;
-        const btTransform& at = c.object->getWorldTransform();
-        if (!cast.calcTimeOfImpact(from, to, at, at, result)) continue;
-        if (result.m_normal.length2() <= btScalar(0.0001) || result.m_fraction >= hits.m_closestHitFraction) continue;
-        result.m_normal.normalize();
-        btCollisionWorld::LocalConvexResult local(c.object, nullptr, result.m_normal, result.m_hitPoint,
-                                                  result.m_fraction);
-        hits.addSingleResult(local, true);
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            sweep(*c.object, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
     }
 }
 

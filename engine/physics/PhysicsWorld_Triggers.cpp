@@ -1,4 +1,5 @@
 // Trigger overlaps: found after each step, delivered after it.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -23,41 +24,69 @@ bool MayPair(const Collider& a, const Collider& b) {
     return !Physics::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer());
 }
 
+// Whether two convex volumes touch or overlap: the distance between their
+// cores, less the margins that round them, the way Bullet's own contact test
+// measures them, but by GJK alone: overlap needs no penetration depth.
+bool Touch(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b, const btTransform& poseB) {
+    if (!a.isConvex() || !b.isConvex()) return false;
+    const auto& convexA = static_cast<const btConvexShape&>(a);
+    const auto& convexB = static_cast<const btConvexShape&>(b);
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&convexA, poseA, &convexB, poseB, poseB.getOrigin() - poseA.getOrigin(), result))
+        return true;  // the cores overlap, or GJK gave up on shapes that just touch
+    return result.distance <= convexA.getMargin() + convexB.getMargin();
+}
+
+// The volumes of a Bullet object, each with its world pose and part index
+// (-1 for an object of one shape).
+template <typename Visit>
+void ForEachVolume(const btCollisionObject& object, Visit visit) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (!shape.isCompound()) {
+        visit(shape, object.getWorldTransform(), -1);
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        visit(*compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), i);
+}
+
 // Collects the colliders that truly overlap one moving Bullet object: all of
-// them for a trigger, only triggers for a solid collider or a body.
-class TriggerContacts : public btCollisionWorld::ContactResultCallback {
+// them for a trigger, only triggers for a solid collider or a body. Pairs the
+// rules never report are dropped before their volumes are compared.
+class TriggerContacts : public btBroadphaseAabbCallback {
 public:
     TriggerContacts(const btCollisionObject& self, Collider* selfCollider, std::set<Impl::TriggerPair>& found)
         : self_(self), selfCollider_(selfCollider), found_(found) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == &self_) return true;
         if (!selfCollider_ || !selfCollider_->isTrigger()) {
             // Solids look only for triggers, which always have their own object.
-            if (object->getUserIndex() != Impl::kColliderObject) return false;
-            return static_cast<const Collider*>(object->getUserPointer())->isTrigger();
+            if (object->getUserIndex() != Impl::kColliderObject ||
+                !static_cast<const Collider*>(object->getUserPointer())->isTrigger())
+                return true;
         }
+        ForEachVolume(self_, [&](const btCollisionShape& selfShape, const btTransform& selfPose, int selfPart) {
+            Collider* self = selfCollider_ ? selfCollider_ : Impl::Resolve(&self_, selfPart);
+            if (!self || !self->alive()) return;
+            ForEachVolume(*object, [&](const btCollisionShape& otherShape, const btTransform& otherPose, int otherPart) {
+                Collider* other = Impl::Resolve(object, otherPart);
+                if (!other || !other->alive() || !MayPair(*self, *other)) return;
+                if (!Touch(selfShape, selfPose, otherShape, otherPose)) return;
+                if (self->instanceId() < other->instanceId())
+                    found_.insert({self, other});
+                else
+                    found_.insert({other, self});
+            });
+        });
         return true;
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
-        if (point.getDistance() > 0) return 0;
-        bool selfFirst = wrap0->getCollisionObject() == &self_;
-        Collider* self = selfCollider_ ? selfCollider_ : Impl::Resolve(&self_, selfFirst ? index0 : index1);
-        Collider* other = Impl::Resolve(selfFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject(),
-                                        selfFirst ? index1 : index0);
-        if (!self || !other || !self->alive() || !other->alive() || !MayPair(*self, *other)) return 0;
-        if (self->instanceId() < other->instanceId())
-            found_.insert({self, other});
-        else
-            found_.insert({other, self});
-        return 0;
     }
 
 private:
     const btCollisionObject& self_;
-    Collider* selfCollider_;  // null for a body: the part comes from the compound index
+    Collider* selfCollider_;  // null for a body: each part is its own collider
     std::set<Impl::TriggerPair>& found_;
 };
 
@@ -91,19 +120,24 @@ void Send(Collider& receiver, Collider& other, bool enter) {
 
 }  // namespace
 
+void Impl::FindOverlaps(const btCollisionObject& object, Collider* collider, std::set<TriggerPair>& found) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    TriggerContacts contacts(object, collider, found);
+    broadphase.aabbTest(min, max, contacts);
+}
+
 std::vector<Impl::TriggerEvent> Impl::FindTriggerChanges() {
     std::set<TriggerPair> found;
     for (const OwnObject& own : ownObjects) {
         Collider* collider = own.collider;
         if (!collider->proxy_->moved || !collider->alive()) continue;
-        TriggerContacts contacts(*collider->proxy_->object, collider, found);
-        world.contactTest(collider->proxy_->object.get(), contacts);
+        FindOverlaps(*collider->proxy_->object, collider, found);
     }
     for (Rigidbody* body : bodies) {
         BodyProxy& proxy = *body->proxy_;
         if (!proxy.moved || proxy.parts.empty()) continue;
-        TriggerContacts contacts(*proxy.body, nullptr, found);
-        world.contactTest(proxy.body.get(), contacts);
+        FindOverlaps(*proxy.body, nullptr, found);
     }
 
     std::vector<TriggerEvent> events;

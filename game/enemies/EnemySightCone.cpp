@@ -101,12 +101,19 @@ void EnemySightCone::ClearFan() {
 }
 
 glm::vec3 EnemySightCone::RayDirection(int i) const {
-    return DirFromAngle(-viewAngle / 2.f + static_cast<float>(i) * viewAngle / static_cast<float>(meshSteps), true);
+    return DirFromAngle(RayAngle(i), true);
+}
+
+float EnemySightCone::RayAngle(int i) const {
+    return -viewAngle / 2.f + static_cast<float>(i) * viewAngle / static_cast<float>(meshSteps);
 }
 
 void EnemySightCone::CastRays() {
     const glm::vec3 origin = transform().position();
-    for (size_t i = 0; i < rayDirections_.size(); ++i) rayDirections_[i] = RayDirection(static_cast<int>(i));
+    // RayDirection for every ray, with the facing read once for the fan.
+    const float yaw = engine::EulerAngles(transform().rotation()).y;
+    for (size_t i = 0; i < rayDirections_.size(); ++i)
+        rayDirections_[i] = DirFromAngle(RayAngle(static_cast<int>(i)) + yaw, false);
     // One fan cast: the obstacles near the cone are gathered once for all its rays.
     engine::Physics::SphereCastFan(origin, castRadius, rayDirections_, rayHits_, viewRadius, obstacleMask,
                                    engine::QueryTriggers::Collide);
@@ -120,7 +127,8 @@ void EnemySightCone::BuildFan() {
     meshVerts.clear();
     meshTris.clear();
     meshVerts.push_back(glm::vec3(0.f));
-    for (glm::vec3 point : worldPoints) meshVerts.push_back(transform().InverseTransformPoint(point));
+    const glm::mat4 toLocal = transform().worldToLocalMatrix();
+    for (glm::vec3 point : worldPoints) meshVerts.push_back(glm::vec3(toLocal * glm::vec4(point, 1.f)));
     for (int i = 0; i < meshSteps; ++i) {
         meshTris.push_back(0);
         meshTris.push_back(static_cast<uint32_t>(i + 1));

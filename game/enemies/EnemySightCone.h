@@ -64,6 +64,8 @@ public:
     void LateUpdate() override;
 
 private:
+    // Ray i's angle from the facing, in degrees.
+    float RayAngle(int i) const;
     void ClearFan();
     void BuildFan();
     std::vector<engine::Collider*> detected_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <ostream>
@@ -245,4 +246,45 @@ TEST_F(QueryTest, DebugLinesOutlineTheVolumesInTheWorld) {
     EXPECT_GE(within(world->DebugLines(), {2.9f, -1, -2}, {3.1f, 1, 2}), 12);
     GameObject::Find("WallNear")->SetActive(false);
     EXPECT_EQ(within(world->DebugLines(), {2.9f, -1, -2}, {3.1f, 1, 2}), 0);
+}
+
+// Sphere casts (radius 0.2) that meet each kind of surface: a box's face,
+// edge and corner, a box turned edge-on, a ball off its centre line, a
+// capsule's side and end, and a body's box; each ends where the sphere
+// first touches, at the touched point, with the surface's normal there.
+TEST_F(QueryTest, SphereCastsTouchEveryShapeWhereItsSurfaceIs) {
+    Box("Turned", {10, 0, 0}, {2, 2, 2}, kWall)->transform().SetRotation(
+        glm::angleAxis(glm::radians(45.f), glm::vec3(0, 1, 0)));
+    const float r2 = std::sqrt(2.f);
+    struct Case {
+        const char* name;
+        glm::vec3 from, direction;
+        int mask;
+        const char* collider;
+        float distance;
+        glm::vec3 point, normal;
+    };
+    const Case cases[] = {
+        {"BoxFace", {2.3f, 0, 0.5f}, {1, 0, 0}, kWalls, "WallNear", 0.4f, {2.9f, 0, 0.5f}, {-1, 0, 0}},
+        {"BoxEdge", {2, 0, 2.1f}, {1, 0, 0}, kWalls, "WallNear", 0.9f - std::sqrt(0.03f), {2.9f, 0, 2}, {-0.866025f, 0, 0.5f}},
+        {"BoxCorner", {2, 1.1f, 2.1f}, {1, 0, 0}, kWalls, "WallNear", 0.9f - std::sqrt(0.02f), {2.9f, 1, 2},
+         {-r2 / 2, 0.5f, 0.5f}},
+        {"TurnedBoxEdgeOn", {10, 0, -5}, {0, 0, 1}, kWalls, "Turned", 5 - r2 - 0.2f, {10, 0, -r2}, {0, 0, -1}},
+        {"BallOffItsCentreLine", {0.5f, 0, 2}, {0, 0, 1}, kEnemies, "Big", 4 - std::sqrt(1.19f),
+         {0.5f / 1.2f, 0, 6 - std::sqrt(1.19f) / 1.2f}, {0.5f / 1.2f, 0, -std::sqrt(1.19f) / 1.2f}},
+        {"CapsuleSide", {0, 5, 0}, {0, -1, 0}, kEnemies, "Pipe", 1.55f, {0, 3.25f, 0}, {0, 1, 0}},
+        {"CapsuleEnd", {3, 3.1f, 0}, {-1, 0, 0}, kEnemies, "Pipe", 2.25f - std::sqrt(0.1925f),
+         {0.75f + 0.25f * std::sqrt(0.1925f) / 0.45f, 3 + 0.25f * 0.1f / 0.45f, 0},
+         {std::sqrt(0.1925f) / 0.45f, 0.1f / 0.45f, 0}},
+        {"BodysBox", {0, 0, -2}, {0, 0, -1}, 1, "CrateBox", 2.8f, {0, 0, -5}, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(world->SphereCast(c.from, 0.2f, c.direction, hit, 10, c.mask, QueryTriggers::Ignore));
+        EXPECT_EQ(hit.collider->gameObject().name(), c.collider);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_LT(glm::length(hit.point - c.point), 1e-4f);
+        EXPECT_LT(glm::length(hit.normal - c.normal), 1e-4f);
+    }
 }
