@@ -38,6 +38,11 @@ void MappedFile::Close() {
     read_.clear();
 }
 
+void MappedFile::ReleaseResident() const {
+    // The mapping is private and never written: dropping its pages loses nothing.
+    if (mapped_) madvise(const_cast<char*>(mapped_), size_, MADV_DONTNEED);
+}
+
 void MappedFile::Assign(std::string text) {
     Close();
     read_ = std::move(text);

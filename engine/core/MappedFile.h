@@ -24,6 +24,10 @@ public:
     bool Open(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
     // Holds `text` itself, as if it were a file's.
     void Assign(std::string text);
+    // Lets the process drop the mapped pages touched so far from its
+    // resident memory, after a pass over the whole file; the kernel reads
+    // them again from its cache when they are next touched.
+    void ReleaseResident() const;
 
     std::string_view text() const {
         return mapped_ ? std::string_view(mapped_, size_) : std::string_view(read_);

@@ -324,6 +324,8 @@ bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& err
         error = fmt::format("{}: {}", path.string(), error);
         return false;
     }
+    // Hashing or scanning touched every page; only the entries parsed later need theirs.
+    source_.ReleaseResident();
     name_ = path.string();
     return true;
 }
