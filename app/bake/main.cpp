@@ -1,6 +1,7 @@
 // shadowshot-bake: makes the asset pack that the game maps at start-up, so
-// that it need not rasterise its fonts, paint its sprites or synthesise its
-// sounds: `shadowshot-bake OUT`. The build runs it.
+// that it need not rasterise its fonts, paint its sprites, synthesise its
+// sounds or scan its level file for where the entries lie:
+// `shadowshot-bake OUT LEVELS`. The build runs it.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -14,10 +15,11 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/SpritePainter.h"
 #include "engine/ui/Sprites.h"
+#include "game/levels/LevelFile.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: shadowshot-bake OUT\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: shadowshot-bake OUT LEVELS\n", stderr);
         return 2;
     }
     engine::AssetPack::IgnoreShipped();
@@ -37,11 +39,17 @@ int main(int argc, char** argv) {
         entries.push_back({engine::SpritePainter::PackName(sheet->name), {pixels, pixels + sheet->pixels.size()}});
     }
     for (auto& sound : content::BakeSounds()) entries.push_back(std::move(sound));
+    std::string error;
+    game::LevelFile levels;
+    if (!levels.Open(argv[2], error, {})) {
+        std::fprintf(stderr, "shadowshot-bake: %s\n", error.c_str());
+        return 1;
+    }
+    entries.push_back({game::LevelFile::kIndexPackName, levels.BakedIndex()});
 
     // Written beside and moved into place, so that a failed bake leaves no half pack.
     const std::filesystem::path out = argv[1];
     const std::filesystem::path partial = out.string() + ".partial";
-    std::string error;
     if (!engine::AssetPack::Write(partial, entries, error)) {
         std::fprintf(stderr, "shadowshot-bake: %s\n", error.c_str());
         return 1;

@@ -1,10 +1,5 @@
 #include "engine/core/AssetPack.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -20,38 +15,23 @@ namespace {
 constexpr char kMagic[4] = {'S', 'S', 'P', 'K'};
 constexpr size_t kAlignment = 16;
 bool ignoreShipped = false;
+// Far above what the game bakes; a larger file is not one of its packs.
+constexpr size_t kMaxPackBytes = size_t{1} << 30;
 
 }  // namespace
 
-AssetPack::~AssetPack() { Close(); }
-
 void AssetPack::Close() {
-    if (data_) munmap(const_cast<std::byte*>(data_), size_);
-    data_ = nullptr;
-    size_ = 0;
+    file_ = MappedFile();
     blobs_.clear();
 }
 
 bool AssetPack::Open(const std::filesystem::path& path, std::string& error) {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path.string();
-        return false;
-    }
-    struct stat info {};
-    void* mapped = MAP_FAILED;
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (mapped == MAP_FAILED) {
-        error = "cannot map " + path.string();
-        return false;
-    }
-    data_ = static_cast<const std::byte*>(mapped);
-    size_ = static_cast<size_t>(info.st_size);
+    if (!file_.Open(path, kMaxPackBytes, error)) return false;
+    const std::span<const std::byte> data = file_.bytes();
+    const size_t packSize = data.size();
 
-    BlobReader header({data_, size_});
+    BlobReader header(data);
     char magic[4] = {};
     uint32_t version = 0, count = 0;
     const bool known = header.Get(magic) && std::memcmp(magic, kMagic, 4) == 0 && header.Get(version) &&
@@ -60,12 +40,12 @@ bool AssetPack::Open(const std::filesystem::path& path, std::string& error) {
         uint32_t nameLength = 0;
         uint64_t offset = 0, size = 0;
         const auto name = header.Get(nameLength) ? header.Take(nameLength) : std::span<const std::byte>{};
-        if (name.size() != nameLength || !header.Get(offset) || !header.Get(size) || offset > size_ ||
-            size > size_ - offset) {
+        if (name.size() != nameLength || !header.Get(offset) || !header.Get(size) || offset > packSize ||
+            size > packSize - offset) {
             break;
         }
         blobs_.emplace(std::string(reinterpret_cast<const char*>(name.data()), name.size()),
-                       std::span<const std::byte>(data_ + offset, size));
+                       data.subspan(offset, size));
     }
     if (!known || blobs_.size() != count) {
         Close();

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/MappedFile.h"
+
 namespace engine {
 
 class AssetPack {
@@ -25,7 +27,6 @@ public:
     static constexpr uint32_t kVersion = 1;
 
     AssetPack() = default;
-    ~AssetPack();
     AssetPack(const AssetPack&) = delete;
     AssetPack& operator=(const AssetPack&) = delete;
 
@@ -53,8 +54,7 @@ public:
 
 private:
     void Close();
-    const std::byte* data_ = nullptr;
-    size_t size_ = 0;
+    MappedFile file_;
     std::map<std::string, std::span<const std::byte>, std::less<>> blobs_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// A texture as the game holds it: RGBA8 pixels in CPU memory. Backends upload
-// it on first use and again whenever `version` changes.
+// A texture as the game holds it: pixels in CPU memory, RGBA8 or one coverage
+// byte a pixel. Backends upload it on first use and again whenever `version`
+// changes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,22 +9,29 @@
 namespace engine {
 
 struct Texture {
+    // Rgba: 4 bytes a pixel. Coverage: 1 byte a pixel, drawn as white with that
+    // alpha (glyph atlases), a quarter of the memory here and on the GPU.
+    enum class Format : uint8_t { Rgba, Coverage };
+
     std::string name;
     int width = 0;
     int height = 0;
-    // Row-major, top row first, 4 bytes per pixel.
+    Format format = Format::Rgba;
+    // Row-major, top row first, BytesPerPixel() bytes per pixel.
     std::vector<uint8_t> pixels;
     bool linearFilter = true;
     bool repeat = false;
     // Raise after changing the pixels so backends upload again.
     uint32_t version = 1;
 
+    size_t BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
     void Resize(int w, int h) {
         width = w;
         height = h;
-        pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+        pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * BytesPerPixel(), 0);
         ++version;
     }
+    // An Rgba texture's pixel.
     uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4]; }
 };
 

@@ -59,13 +59,11 @@ struct Font::Impl {
     }
     void SetAtlas(std::string name, const unsigned char* coverage) {
         atlas.name = std::move(name);
-        atlas.Resize(kAtlasWidth, kAtlasHeight);
-        for (size_t i = 0; i < static_cast<size_t>(kAtlasWidth) * kAtlasHeight; ++i) {
-            atlas.pixels[i * 4 + 0] = 255;
-            atlas.pixels[i * 4 + 1] = 255;
-            atlas.pixels[i * 4 + 2] = 255;
-            atlas.pixels[i * 4 + 3] = coverage[i];
-        }
+        atlas.format = Texture::Format::Coverage;
+        atlas.width = kAtlasWidth;
+        atlas.height = kAtlasHeight;
+        atlas.pixels.assign(coverage, coverage + static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+        ++atlas.version;
     }
     bool Rasterise(const std::string& path);
     bool ReadBaked(std::span<const std::byte> bytes);
@@ -175,7 +173,7 @@ std::vector<std::byte> Font::Baked() const {
         out.Put(pair);
         out.Put(k);
     }
-    for (size_t i = 0; i < static_cast<size_t>(kAtlasWidth) * kAtlasHeight; ++i) out.Put(impl_->atlas.pixels[i * 4 + 3]);
+    out.PutBytes(std::as_bytes(std::span(impl_->atlas.pixels)));
     return out.bytes;
 }
 
@@ -234,6 +232,7 @@ Font::Font(const std::string& ttfPath) : impl_(std::make_unique<Impl>()) {
     impl_->loaded = impl_->Rasterise(ttfPath);
     if (!impl_->loaded) {
         impl_->atlas.name = "font:missing";
+        impl_->atlas.format = Texture::Format::Coverage;
         impl_->atlas.Resize(1, 1);
     }
 }
@@ -245,6 +244,7 @@ Font::Font(std::span<const std::byte> baked, std::string name) : impl_(std::make
         Log::Error("Font > Load > the baked face " + impl_->atlas.name + " is damaged; text will not be drawn");
         *impl_ = Impl{};
         impl_->atlas.name = "font:missing";
+        impl_->atlas.format = Texture::Format::Coverage;
         impl_->atlas.Resize(1, 1);
     }
 }

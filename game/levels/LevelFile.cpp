@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <sstream>
@@ -15,7 +16,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/FileText.h"
+#include "engine/core/AssetPack.h"
 #include "game/levels/LevelRecordJson.h"
 
 namespace game {
@@ -165,6 +166,31 @@ private:
     size_t pos_ = 0;
 };
 
+// Binds a baked index to the text it was made from: four lanes of 64-bit
+// words multiplied and folded, so that the work overlaps; a changed byte
+// anywhere changes the value.
+uint64_t HashOf(std::string_view text) {
+    constexpr uint64_t kPrime = 0x9E3779B97F4A7C15ull;
+    auto mix = [](uint64_t h, uint64_t word) {
+        h = (h ^ word) * kPrime;
+        return h ^ (h >> 32);
+    };
+    uint64_t lanes[4] = {1, 2, 3, 4};
+    size_t at = 0;
+    for (; at + 32 <= text.size(); at += 32)
+        for (size_t lane = 0; lane < 4; ++lane) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at + lane * 8, 8);
+            lanes[lane] = mix(lanes[lane], word);
+        }
+    for (; at < text.size(); ++at) lanes[0] = mix(lanes[0], static_cast<unsigned char>(text[at]));
+    uint64_t hash = text.size();
+    for (uint64_t lane : lanes) hash = mix(hash, lane);
+    return hash;
+}
+
+constexpr uint32_t kIndexVersion = 1;
+
 // What makes a parsed record one that cannot be played; empty when none.
 std::string FindUnplayable(const LevelData& level) {
     if (level.StagesData.empty()) return "the level has no stages";
@@ -252,6 +278,10 @@ EarlyReads& earlyReads() {
     return reads;
 }
 
+std::span<const std::byte> ShippedIndex() {
+    return engine::AssetPack::Shipped().Find(LevelFile::kIndexPackName).value_or(std::span<const std::byte>{});
+}
+
 }  // namespace
 
 void LevelFile::StartReading(const std::filesystem::path& path) {
@@ -260,7 +290,7 @@ void LevelFile::StartReading(const std::filesystem::path& path) {
     reads.path = path;
     reads.result = std::async(std::launch::async, [path] {
         EarlyRead read;
-        read.opened = read.file.ReadAndIndex(path, read.error);
+        read.opened = read.file.ReadAndIndex(path, read.error, ShippedIndex());
         return read;
     });
 }
@@ -272,32 +302,76 @@ bool LevelFile::Open(const std::filesystem::path& path, std::string& error) {
         std::lock_guard lock(reads.mutex);
         if (reads.result.valid() && reads.path == path) early = std::move(reads.result);
     }
-    if (!early.valid()) return ReadAndIndex(path, error);
+    if (!early.valid()) return ReadAndIndex(path, error, ShippedIndex());
     EarlyRead read = early.get();
     *this = std::move(read.file);
     error = std::move(read.error);
     return read.opened;
 }
 
-bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& error) {
-    std::string text;
-    if (!engine::ReadFileText(path, kMaxFileBytes, text, error)) {
+bool LevelFile::Open(const std::filesystem::path& path, std::string& error, std::span<const std::byte> baked) {
+    return ReadAndIndex(path, error, baked);
+}
+
+bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& error, std::span<const std::byte> baked) {
+    entries_.clear();
+    if (!source_.Open(path, kMaxFileBytes, error)) {
         error = "level file: " + error;
         return false;
     }
-    if (!OpenText(std::move(text), error)) {
+    name_ = "level file";
+    if (!TakeIndex(baked) && !Index(error)) {
         error = fmt::format("{}: {}", path.string(), error);
         return false;
     }
+    // Hashing or scanning touched every page; only the entries parsed later need theirs.
+    source_.ReleaseResident();
     name_ = path.string();
     return true;
 }
 
 bool LevelFile::OpenText(std::string text, std::string& error) {
-    text_ = std::move(text);
+    source_.Assign(std::move(text));
     name_ = "level file";
+    return Index(error);
+}
+
+std::vector<std::byte> LevelFile::BakedIndex() const {
+    engine::BlobWriter out;
+    out.Put(kIndexVersion);
+    out.Put(static_cast<uint64_t>(text().size()));
+    out.Put(HashOf(text()));
+    out.Put(static_cast<uint32_t>(entries_.size()));
+    for (auto [begin, end] : entries_) {
+        out.Put(static_cast<uint64_t>(begin));
+        out.Put(static_cast<uint64_t>(end));
+    }
+    return out.bytes;
+}
+
+bool LevelFile::TakeIndex(std::span<const std::byte> baked) {
+    engine::BlobReader in(baked);
+    uint32_t version = 0, count = 0;
+    uint64_t size = 0, hash = 0;
+    if (!in.Get(version) || version != kIndexVersion || !in.Get(size) || size != text().size() || !in.Get(hash) ||
+        !in.Get(count) || in.remaining() != uint64_t{count} * 16 || hash != HashOf(text()))
+        return false;
+    std::vector<std::pair<size_t, size_t>> entries(count);
+    size_t previousEnd = 0;
+    for (auto& [begin, end] : entries) {
+        uint64_t b = 0, e = 0;
+        if (!in.Get(b) || !in.Get(e) || b < previousEnd || e <= b || e > size) return false;
+        begin = static_cast<size_t>(b);
+        end = previousEnd = static_cast<size_t>(e);
+    }
+    entries_ = std::move(entries);
+    return true;
+}
+
+bool LevelFile::Index(std::string& error) {
+    const std::string_view body = text();
     entries_.clear();
-    Scanner s(text_);
+    Scanner s(body);
     if (!s.Consume('{')) {
         error = "the file is not a JSON object";
         return false;
@@ -312,7 +386,7 @@ bool LevelFile::OpenText(std::string text, std::string& error) {
         if (key == "format") {
             size_t begin = (s.SkipSpace(), s.pos());
             if (!s.SkipValue()) break;
-            std::string value = text_.substr(begin, s.pos() - begin);
+            const std::string_view value = body.substr(begin, s.pos() - begin);
             if (value != std::to_string(kFormat)) {
                 error = fmt::format("unsupported format {} (this game reads format {})", value, kFormat);
                 return false;
@@ -362,14 +436,14 @@ bool LevelFile::OpenText(std::string text, std::string& error) {
 bool LevelFile::IsNull(int index) const {
     if (index < 0 || index >= count()) return true;
     auto [begin, end] = entries_[static_cast<size_t>(index)];
-    return std::string_view(text_).substr(begin, end - begin) == "null";
+    return text().substr(begin, end - begin) == "null";
 }
 
 std::optional<LevelData> LevelFile::Load(int index, std::string* error) const {
     if (IsNull(index)) return std::nullopt;
     auto [begin, end] = entries_[static_cast<size_t>(index)];
     std::string why;
-    auto record = engine::FromJson<LevelData>(std::string_view(text_).substr(begin, end - begin), &why);
+    auto record = engine::FromJson<LevelData>(text().substr(begin, end - begin), &why);
     if (record) why = FindUnplayable(*record);
     if (!why.empty()) {
         if (error) *error = fmt::format("{}: level {}: {}", name_, index, why);

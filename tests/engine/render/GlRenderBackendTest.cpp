@@ -211,4 +211,24 @@ TEST_F(GlRenderBackendTest, TheInterfaceIsDrawnOnTopInScreenPixelsWithItsClip) {
     ExpectColor(At(frame, 4, kSize - 4), {255, 0, 0}, "bottom-left is below the square");
 }
 
+TEST_F(GlRenderBackendTest, ACoverageTextureDrawsEachByteAsTheAlphaOfWhite) {
+    Box({0.f, 0.f, 8.f}, glm::vec3(10.f), std::make_shared<Material>("Red", glm::vec4(1, 0, 0, 1), RenderMode::Unlit));
+    engine::Texture coverage;
+    coverage.format = engine::Texture::Format::Coverage;
+    coverage.linearFilter = false;
+    coverage.Resize(2, 1);
+    coverage.pixels = {255, 0};
+    // A green-tinted quad over the whole frame: covered on the left, clear on the right.
+    const float s = kSize;
+    uiToDraw.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}},
+                         {{s, 0}, {1, 0}, {0, 1, 0, 1}},
+                         {{s, s}, {1, 1}, {0, 1, 0, 1}},
+                         {{0, s}, {0, 1}, {0, 1, 0, 1}}};
+    uiToDraw.indices = {0, 1, 2, 0, 2, 3};
+    uiToDraw.batches = {{&coverage, 0, 6, {0.f, 0.f, s, s}}};
+    const engine::Texture frame = Frame();
+    ExpectColor(At(frame, kSize / 4, kSize / 2), {0, 255, 0}, "covered");
+    ExpectColor(At(frame, kSize * 3 / 4, kSize / 2), {255, 0, 0}, "clear");
+}
+
 }  // namespace

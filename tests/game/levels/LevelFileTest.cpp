@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/AssetPack.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelRecordJson.h"
 
@@ -202,4 +204,52 @@ TEST(LevelFileTest, AFileReadEarlyIsTakenByTheOpenOfItsPathOnly) {
     EXPECT_FALSE(file.Open(other, error));
     EXPECT_EQ(error.rfind(other.string() + ": unsupported format 7", 0), 0u) << error;
     std::filesystem::remove_all(dir);
+}
+
+TEST(LevelFileTest, ABakedIndexIsTakenOnlyForTheTextItWasMadeFrom) {
+    const auto dir = std::filesystem::temp_directory_path() / "shadowshot-levelfile-index";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "levels.json";
+    const std::string before = LevelFile::Write({SampleLevel(), std::nullopt});
+    std::ofstream(path) << before;
+    LevelFile scanned;
+    std::string error;
+    ASSERT_TRUE(scanned.Open(path, error, {})) << error;
+    const std::vector<std::byte> index = scanned.BakedIndex();
+
+    // The same entries swapped: the same size, the entries elsewhere.
+    const std::string swapped = LevelFile::Write({std::nullopt, SampleLevel()});
+    ASSERT_EQ(swapped.size(), before.size());
+    std::vector<std::byte> damaged = index;
+    damaged.resize(damaged.size() - 3);
+    struct Case {
+        const char* what;
+        const std::string& text;
+        const std::vector<std::byte>& index;
+        int record;
+    };
+    for (const Case& c : {Case{"its own index", before, index, 0}, Case{"a stale index", swapped, index, 1},
+                          Case{"a cut index", before, damaged, 0}}) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::trunc) << c.text;
+        LevelFile file;
+        ASSERT_TRUE(file.Open(path, error, c.index)) << error;
+        ASSERT_EQ(file.count(), 2);
+        EXPECT_TRUE(file.IsNull(1 - c.record));
+        auto loaded = file.Load(c.record, &error);
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(engine::ToJson(*loaded), engine::ToJson(SampleLevel()));
+        EXPECT_EQ(file.BakedIndex() == index, &c.text == &before);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LevelFileTest, TheAssetPackHoldsTheIndexOfTheShippedFile) {
+    LevelFile scanned;
+    std::string error;
+    ASSERT_TRUE(scanned.Open(SHADOWSHOT_LEVEL_FILE, error, {})) << error;
+    const auto baked = engine::AssetPack::Shipped().Find(LevelFile::kIndexPackName);
+    ASSERT_TRUE(baked);
+    const std::vector<std::byte> index = scanned.BakedIndex();
+    EXPECT_TRUE(std::equal(baked->begin(), baked->end(), index.begin(), index.end()));
 }
