@@ -3,11 +3,11 @@
 #include <array>
 #include <iterator>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/Workers.h"
 
 namespace content {
 namespace {
@@ -125,23 +125,23 @@ Samples EnemyDie() {
 // One loop of level music: a chord progression, a bass line, a melody and
 // drums, `bars` bars of four beats at `bpm`.
 Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed,
-              const std::stop_token& stop) {
+              const engine::StopToken& stop) {
     const float beat = 60.f / static_cast<float>(bpm);
     const int bars = 4;
     Samples out = Synth::Silence(beat * 4.f * bars);
     static constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
     for (int bar = 0; bar < bars; ++bar) {
-        if (stop.stop_requested()) return {};
+        if (stop.stopRequested()) return {};
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, 3, 7}) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             Samples pad = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.08f, 0.3f, 0.6f, 0.3f}, 0.18f);
             Synth::MixInto(out, pad, barStart);
         }
         for (int b = 0; b < 4; ++b) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             const float t = barStart + static_cast<float>(b) * beat;
             Samples bass = Synth::Tone(Waveform::Saw, Synth::NoteFrequency(chordRoot - 12), beat * 0.9f,
                                        {0.005f, 0.15f, 0.5f, 0.05f}, 0.3f);
@@ -170,20 +170,20 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
 
 // The lobby's loop: slow soft chords, a gentle arpeggio over them and a
 // round bass, no drums, so that the menus have a calm bed under the clicks.
-Samples LobbyMusic(const std::stop_token& stop) {
+Samples LobbyMusic(const engine::StopToken& stop) {
     const float beat = 60.f / 72.f;
     const int bars = 4;
     const int root = 57;  // A3
     const std::array<int, 4> progression = {0, -4, 3, -2};  // Am, F, C, G
     Samples out = Synth::Silence(beat * 4.f * bars);
     for (int bar = 0; bar < bars; ++bar) {
-        if (stop.stop_requested()) return {};
+        if (stop.stopRequested()) return {};
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const bool minor = bar == 0;
         const int third = minor ? 3 : 4;
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, third, 7}) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             Samples pad = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.6f, 0.5f, 0.7f, 0.8f}, 0.2f);
             Synth::MixInto(out, pad, barStart);
@@ -205,7 +205,7 @@ Samples LobbyMusic(const std::stop_token& stop) {
 
 struct MusicWorkers {
     std::mutex mutex;
-    std::vector<std::jthread> threads;
+    std::vector<engine::Job> threads;
 };
 
 MusicWorkers& Workers() {
@@ -249,9 +249,9 @@ void RegisterSounds() {
         auto track = [](const char* name, int root, std::array<int, 4> progression, int bpm, Waveform lead,
                         uint32_t seed) {
             engine::AudioClips::Expect(name);
-            return [=](std::stop_token stop) {
+            return [=](engine::StopToken stop) {
                 Samples music = Music(root, progression, bpm, lead, seed, stop);
-                if (stop.stop_requested())
+                if (stop.stopRequested())
                     engine::AudioClips::Abandon(name);
                 else
                     Add(name, std::move(music), 0.8f);
@@ -264,9 +264,9 @@ void RegisterSounds() {
         // Its soft chords hold the sound evenly, so a low peak keeps it quieter
         // than the match music, which the drums make peaky.
         engine::AudioClips::Expect(kLobbyMusicClip);
-        workers.threads.emplace_back([](std::stop_token stop) {
+        workers.threads.emplace_back([](engine::StopToken stop) {
             Samples music = LobbyMusic(stop);
-            if (stop.stop_requested())
+            if (stop.stopRequested())
                 engine::AudioClips::Abandon(kLobbyMusicClip);
             else
                 Add(kLobbyMusicClip, std::move(music), 0.2f);
@@ -304,10 +304,10 @@ void RegisterSounds() {
     std::lock_guard lock(workers.mutex);
     constexpr size_t kEffectWorkers = 4;
     for (size_t first = 0; first < kEffectWorkers; ++first) {
-        workers.threads.emplace_back([first](std::stop_token stop) {
+        workers.threads.emplace_back([first](engine::StopToken stop) {
             for (size_t i = first; i < std::size(kEffects); i += kEffectWorkers) {
                 const Effect& effect = kEffects[i];
-                if (stop.stop_requested())
+                if (stop.stopRequested())
                     engine::AudioClips::Abandon(effect.name);
                 else
                     Add(effect.name, effect.make(), effect.peak);
@@ -319,8 +319,7 @@ void RegisterSounds() {
 void AwaitMusic() {
     MusicWorkers& workers = Workers();
     std::lock_guard lock(workers.mutex);
-    for (auto& thread : workers.threads)
-        if (thread.joinable()) thread.join();
+    for (engine::Job& thread : workers.threads) thread.Join();
     workers.threads.clear();
 }
 

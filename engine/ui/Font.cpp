@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Utf8.h"
 
@@ -132,7 +133,7 @@ bool Font::Impl::Load(const std::string& path) {
 namespace {
 
 std::shared_future<std::unique_ptr<Font>> LoadOnWorker(const char* path) {
-    return std::async(std::launch::async, [path] { return std::make_unique<Font>(path); }).share();
+    return Workers::Async([path] { return std::make_unique<Font>(path); }).share();
 }
 
 // The two faces are rasterised side by side on workers from the first call;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -13,17 +13,10 @@ SpritePainter::SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellS
 
 void SpritePainter::PaintCells(Texture& texture, int count, int columns, int cellSize,
                                const std::function<void(SpritePainter&, int)>& paint) {
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    auto share = [&](int first) {
-        for (int i = first; i < count; i += workers) {
-            SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
-            paint(painter, i);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int first = 1; first < workers && first < count; ++first) threads.emplace_back(share, first);
-    share(0);
-    for (std::thread& thread : threads) thread.join();
+    Workers::ForEach(count, 8, [&](int i) {
+        SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
+        paint(painter, i);
+    });
 }
 
 void SpritePainter::Fill(const Shape& shape, glm::vec4 color) {

@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/FileText.h"
+#include "engine/core/Workers.h"
 #include "game/levels/LevelRecordJson.h"
 
 namespace game {
@@ -258,7 +259,7 @@ void LevelFile::StartReading(const std::filesystem::path& path) {
     EarlyReads& reads = earlyReads();
     std::lock_guard lock(reads.mutex);
     reads.path = path;
-    reads.result = std::async(std::launch::async, [path] {
+    reads.result = engine::Workers::Async([path] {
         EarlyRead read;
         read.opened = read.file.ReadAndIndex(path, read.error);
         return read;
