@@ -47,9 +47,9 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-// A phone in portrait: 9:19.5, touch, a device pixel ratio of 2.
-async function openPhone(query = '') {
-  const context = await browser.newContext({ viewport: { width: 360, height: 780 }, deviceScaleFactor: 2,
+// A phone in portrait: 9:19.5, touch, a device pixel ratio of 2 (1 draws faster).
+async function openPhone(query = '', deviceScaleFactor = 2) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 780 }, deviceScaleFactor,
                                              hasTouch: true, isMobile: true });
   const page = await context.newPage();
   const lines = [];
@@ -170,13 +170,20 @@ test('the lobby fills a portrait phone screen, and a touch drag on the joystick 
   for (let i = 0; i < lobby.pixels.length; i += 4 * 97) colours.add(lobby.pixels.readUInt32BE(i));
   assert.ok(colours.size > 50, `the lobby shows a picture, not a blank screen (${colours.size} colours)`);
 
-  // The joystick area is the lower part of the screen: aim up, let go.
-  await drag(page, { x: 180, y: 640 }, { x: 180, y: 520 });
+  // A first run asks the player's age: slide to about 30 and press OK, by touch.
+  await drag(page, { x: 47, y: 452 }, { x: 130, y: 452 });
+  await page.touchscreen.tap(180, 526);
+  await page.waitForTimeout(800);
+  const gatePassed = await screenshot(page, 'lobby-open.png');
+  assert.ok(changedBlocks(lobby, gatePassed) > 200, 'the age dialog has gone');
+
+  // The joystick sits at the bottom: pull back from it and let go.
+  await drag(page, { x: 180, y: 680 }, { x: 180, y: 760 });
   await page.waitForTimeout(400);
   const flying = await screenshot(page, 'match.png');
   await page.waitForTimeout(300);
   const later = await screenshot(page, 'match-later.png');
-  assert.ok(changedBlocks(lobby, flying) > 200, 'the match started: the lobby panels are gone');
+  assert.ok(changedBlocks(gatePassed, flying) > 200, 'the match started: the lobby panels are gone');
   assert.ok(changedBlocks(flying, later) > 4, 'the shot moves between two frames of the match');
 
   // A rotation to landscape keeps a 9:16 column in the middle.
@@ -193,7 +200,7 @@ test('the lobby fills a portrait phone screen, and a touch drag on the joystick 
 });
 
 test('autoplay plays its matches to the summary line, and a reload continues from the saved level', async () => {
-  const { context, page, lines } = await openPhone('?autoplay=3&seed=1');
+  const { context, page, lines } = await openPhone('?autoplay=3&seed=1', 1);
   const summary = await waitForLine(lines, /^autoplay: \d+ won, \d+ lost of 3$/, 240000);
   const results = lines.filter((line) => /^match \d+: level \d+ (won|lost) in /.test(line));
   assert.equal(results.length, 3, lines.join('\n'));
