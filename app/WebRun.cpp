@@ -52,6 +52,12 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
+void SetPaused(WebGame& g, bool paused) {
+    if (!g.scene || g.paused == paused) return;
+    g.paused = paused;
+    g.scene->SendApplicationPause(paused);
+}
+
 void UpdateScreen(const engine::gl::GameWindow& window) {
     const glm::ivec2 pixels = window.drawableSize();
     engine::Screen::SetSize(pixels.x, pixels.y);
@@ -95,14 +101,8 @@ bool Step(WebGame& g) {
     }
     const engine::gl::GameWindow::Events events = g.window->PollEvents();
     if (events.quit || engine::DeviceServices::Current().quitRequested()) return false;
-    if (events.focusLost && !g.paused) {
-        g.paused = true;
-        g.scene->SendApplicationPause(true);
-    }
-    if (events.focusGained && g.paused) {
-        g.paused = false;
-        g.scene->SendApplicationPause(false);
-    }
+    if (events.focusLost) SetPaused(g, true);
+    if (events.focusGained) SetPaused(g, false);
     if (events.resized) UpdateScreen(*g.window);
 
     const Clock::time_point start = Clock::now();
@@ -128,6 +128,17 @@ void Frame() {
 }
 
 }  // namespace
+
+// The page calls this on visibilitychange: no animation frame comes while it
+// is hidden, so the pause (and the save that goes with it) cannot wait for one.
+extern "C" EMSCRIPTEN_KEEPALIVE void shadowshot_page_visible(int visible) {
+    if (!game) return;
+    try {
+        SetPaused(*game, visible == 0);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "shadowshot: %s\n", failure.what());
+    }
+}
 
 int RunWindowed(const Options& options) {
     if (PlaySession::NeedsFrameClock(options)) engine::TimerService::UseFrameClock(true);

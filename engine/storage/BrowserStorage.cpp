@@ -8,9 +8,9 @@ namespace engine {
 namespace {
 
 // The state lives on Module.shadowshotStorage; `problem` follows SaveProblem's
-// order: 0 none, 1 diskFull, 2 notWritable.
+// order: 0 none, 1 diskFull, 2 notWritable; `syncs` counts the hand-overs begun.
 EM_JS(void, StorageLoad, (const char* path), {
-    const state = {loaded : false, syncing : false, again : false, problem : 0};
+    const state = {loaded : false, syncing : false, again : false, problem : 0, syncs : 0};
     Module.shadowshotStorage = state;
     const dir = UTF8ToString(path);
     try {
@@ -37,6 +37,7 @@ EM_JS(int, StorageSync, (), {
     const state = Module.shadowshotStorage;
     const run = function() {
         state.syncing = true;
+        state.syncs += 1;
         FS.syncfs(false, function(error) {
             state.syncing = false;
             if (!error) {

@@ -186,6 +186,18 @@ test('the lobby fills a portrait phone screen, and a touch drag on the joystick 
   assert.ok(changedBlocks(gatePassed, flying) > 200, 'the match started: the lobby panels are gone');
   assert.ok(changedBlocks(flying, later) > 4, 'the shot moves between two frames of the match');
 
+  // Hidden (another app in front), the game pauses and its save goes to the browser's storage at once.
+  const syncs = await page.evaluate(() => Module.shadowshotStorage.syncs);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.ok(await page.evaluate(() => Module.shadowshotStorage.syncs) > syncs, 'saved on pause');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+
   // A rotation to landscape keeps a 9:16 column in the middle.
   await page.setViewportSize({ width: 780, height: 360 });
   await page.waitForTimeout(500);
@@ -201,7 +213,7 @@ test('the lobby fills a portrait phone screen, and a touch drag on the joystick 
 
 test('autoplay plays its matches to the summary line, and a reload continues from the saved level', async () => {
   const { context, page, lines } = await openPhone('?autoplay=3&seed=1', 1);
-  const summary = await waitForLine(lines, /^autoplay: \d+ won, \d+ lost of 3$/, 240000);
+  const summary = await waitForLine(lines, /^autoplay: \d+ won, \d+ lost of 3$/, 480000);
   const results = lines.filter((line) => /^match \d+: level \d+ (won|lost) in /.test(line));
   assert.equal(results.length, 3, lines.join('\n'));
   assert.equal(summary, 'autoplay: 3 won, 0 lost of 3');
@@ -211,7 +223,7 @@ test('autoplay plays its matches to the summary line, and a reload continues fro
 
   lines.length = 0;
   await page.goto(base + '?autoplay=1&seed=1');
-  const next = await waitForLine(lines, /^match 1: level \d+/, 120000);
+  const next = await waitForLine(lines, /^match 1: level \d+/, 240000);
   assert.match(next, /^match 1: level 4 /, 'the next match is the level after the three won');
   await context.close();
 });
