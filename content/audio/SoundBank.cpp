@@ -5,7 +5,6 @@
 #include <string>
 #include <iterator>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "content/ui/InterfaceSounds.h"
@@ -13,6 +12,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/AssetPack.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/Workers.h"
 
 namespace content {
 namespace {
@@ -130,23 +130,23 @@ Samples EnemyDie() {
 // One loop of level music: a chord progression, a bass line, a melody and
 // drums, `bars` bars of four beats at `bpm`.
 Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, uint32_t seed,
-              const std::stop_token& stop) {
+              const engine::StopToken& stop) {
     const float beat = 60.f / static_cast<float>(bpm);
     const int bars = 4;
     Samples out = Synth::Silence(beat * 4.f * bars);
     static constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
     for (int bar = 0; bar < bars; ++bar) {
-        if (stop.stop_requested()) return {};
+        if (stop.stopRequested()) return {};
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, 3, 7}) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             Samples pad = Synth::Tone(Waveform::Triangle, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.08f, 0.3f, 0.6f, 0.3f}, 0.18f);
             Synth::MixInto(out, pad, barStart);
         }
         for (int b = 0; b < 4; ++b) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             const float t = barStart + static_cast<float>(b) * beat;
             Samples bass = Synth::Tone(Waveform::Saw, Synth::NoteFrequency(chordRoot - 12), beat * 0.9f,
                                        {0.005f, 0.15f, 0.5f, 0.05f}, 0.3f);
@@ -175,20 +175,20 @@ Samples Music(int root, std::array<int, 4> progression, int bpm, Waveform lead, 
 
 // The lobby's loop: slow soft chords, a gentle arpeggio over them and a
 // round bass, no drums, so that the menus have a calm bed under the clicks.
-Samples LobbyMusic(const std::stop_token& stop) {
+Samples LobbyMusic(const engine::StopToken& stop) {
     const float beat = 60.f / 72.f;
     const int bars = 4;
     const int root = 57;  // A3
     const std::array<int, 4> progression = {0, -4, 3, -2};  // Am, F, C, G
     Samples out = Synth::Silence(beat * 4.f * bars);
     for (int bar = 0; bar < bars; ++bar) {
-        if (stop.stop_requested()) return {};
+        if (stop.stopRequested()) return {};
         const int chordRoot = root + progression[static_cast<size_t>(bar)];
         const bool minor = bar == 0;
         const int third = minor ? 3 : 4;
         const float barStart = static_cast<float>(bar) * beat * 4.f;
         for (int offset : {0, third, 7}) {
-            if (stop.stop_requested()) return {};
+            if (stop.stopRequested()) return {};
             Samples pad = Synth::Tone(Waveform::Sine, Synth::NoteFrequency(chordRoot + offset), beat * 4.f,
                                       {0.6f, 0.5f, 0.7f, 0.8f}, 0.2f);
             Synth::MixInto(out, pad, barStart);
@@ -210,7 +210,7 @@ Samples LobbyMusic(const std::stop_token& stop) {
 
 struct MusicWorkers {
     std::mutex mutex;
-    std::vector<std::jthread> threads;
+    std::vector<engine::Job> threads;
 };
 
 MusicWorkers& Workers() {
@@ -287,44 +287,44 @@ Samples GiftReveal() {
 // music checks `stop` between bars and returns early when it is raised.
 struct Sound {
     const char* name;
-    Samples (*make)(const std::stop_token& stop);
+    Samples (*make)(const engine::StopToken& stop);
     float peak;
 };
 
 const Sound kMusic[] = {
-    {"Music_1", [](const std::stop_token& s) { return Music(57, {0, 5, 3, 7}, 112, Waveform::Square, 1, s); }, 0.8f},
-    {"Music_2", [](const std::stop_token& s) { return Music(52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2, s); }, 0.8f},
-    {"Music_3", [](const std::stop_token& s) { return Music(50, {0, 8, 3, 10}, 96, Waveform::Sine, 3, s); }, 0.8f},
-    {"Music_4", [](const std::stop_token& s) { return Music(55, {0, 7, 5, 3}, 132, Waveform::Saw, 4, s); }, 0.8f},
+    {"Music_1", [](const engine::StopToken& s) { return Music(57, {0, 5, 3, 7}, 112, Waveform::Square, 1, s); }, 0.8f},
+    {"Music_2", [](const engine::StopToken& s) { return Music(52, {0, 3, 5, 3}, 124, Waveform::Triangle, 2, s); }, 0.8f},
+    {"Music_3", [](const engine::StopToken& s) { return Music(50, {0, 8, 3, 10}, 96, Waveform::Sine, 3, s); }, 0.8f},
+    {"Music_4", [](const engine::StopToken& s) { return Music(55, {0, 7, 5, 3}, 132, Waveform::Saw, 4, s); }, 0.8f},
     // Its soft chords hold the sound evenly, so a low peak keeps it quieter
     // than the match music, which the drums make peaky.
-    {kLobbyMusicClip, [](const std::stop_token& s) { return LobbyMusic(s); }, 0.2f},
+    {kLobbyMusicClip, [](const engine::StopToken& s) { return LobbyMusic(s); }, 0.2f},
 };
 
 // Listed in the order the game scene asks for them.
 const Sound kEffects[] = {
-    {"Alarm_Siren", [](const std::stop_token&) { return Siren(); }, 0.7f},
-    {"Player_Win", [](const std::stop_token&) { return WinJingle(); }, 0.9f},
-    {"Enemy_Die", [](const std::stop_token&) { return EnemyDie(); }, 0.8f},
-    {"Shot_Revive", [](const std::stop_token&) { return ShotRevive(); }, 0.7f},
-    {"Coin_Collect", [](const std::stop_token&) { return Collect(); }, 0.7f},
-    {"Door_Open", [](const std::stop_token&) { return Door(true); }, 0.9f},
-    {"Door_Close", [](const std::stop_token&) { return Door(false); }, 0.9f},
-    {"Vent_Open", [](const std::stop_token&) { return Vent(true); }, 0.9f},
-    {"Vent_Close", [](const std::stop_token&) { return Vent(false); }, 0.9f},
-    {"Hostage_Unlock", [](const std::stop_token&) { return Unlock(); }, 0.7f},
-    {"Barrel_Explode", [](const std::stop_token&) { return Explosion(); }, 0.9f},
-    {"Glass_Break_1", [](const std::stop_token&) { return GlassBreak(21u); }, 0.8f},
-    {"Glass_Break_2", [](const std::stop_token&) { return GlassBreak(37u); }, 0.8f},
-    {"Shot_Die", [](const std::stop_token&) { return ShotBurst(); }, 0.9f},
-    {"Enemy_Shot_1", [](const std::stop_token&) { return EnemyGunshot(1.f, 21u); }, 0.6f},
-    {"Enemy_Shot_2", [](const std::stop_token&) { return EnemyGunshot(0.85f, 22u); }, 0.6f},
-    {"Enemy_Huh", [](const std::stop_token&) { return EnemyHuh(); }, 0.7f},
-    {ui::kCoinBurstClip, [](const std::stop_token&) { return CoinBurst(); }, 0.7f},
-    {ui::kClickClip, [](const std::stop_token&) { return Click(); }, 0.5f},
-    {ui::kRewardClaimClip, [](const std::stop_token&) { return RewardClaim(); }, 0.7f},
-    {ui::kOpenGiftClip, [](const std::stop_token&) { return OpenGift(); }, 0.7f},
-    {ui::kGiftRevealClip, [](const std::stop_token&) { return GiftReveal(); }, 0.75f},
+    {"Alarm_Siren", [](const engine::StopToken&) { return Siren(); }, 0.7f},
+    {"Player_Win", [](const engine::StopToken&) { return WinJingle(); }, 0.9f},
+    {"Enemy_Die", [](const engine::StopToken&) { return EnemyDie(); }, 0.8f},
+    {"Shot_Revive", [](const engine::StopToken&) { return ShotRevive(); }, 0.7f},
+    {"Coin_Collect", [](const engine::StopToken&) { return Collect(); }, 0.7f},
+    {"Door_Open", [](const engine::StopToken&) { return Door(true); }, 0.9f},
+    {"Door_Close", [](const engine::StopToken&) { return Door(false); }, 0.9f},
+    {"Vent_Open", [](const engine::StopToken&) { return Vent(true); }, 0.9f},
+    {"Vent_Close", [](const engine::StopToken&) { return Vent(false); }, 0.9f},
+    {"Hostage_Unlock", [](const engine::StopToken&) { return Unlock(); }, 0.7f},
+    {"Barrel_Explode", [](const engine::StopToken&) { return Explosion(); }, 0.9f},
+    {"Glass_Break_1", [](const engine::StopToken&) { return GlassBreak(21u); }, 0.8f},
+    {"Glass_Break_2", [](const engine::StopToken&) { return GlassBreak(37u); }, 0.8f},
+    {"Shot_Die", [](const engine::StopToken&) { return ShotBurst(); }, 0.9f},
+    {"Enemy_Shot_1", [](const engine::StopToken&) { return EnemyGunshot(1.f, 21u); }, 0.6f},
+    {"Enemy_Shot_2", [](const engine::StopToken&) { return EnemyGunshot(0.85f, 22u); }, 0.6f},
+    {"Enemy_Huh", [](const engine::StopToken&) { return EnemyHuh(); }, 0.7f},
+    {ui::kCoinBurstClip, [](const engine::StopToken&) { return CoinBurst(); }, 0.7f},
+    {ui::kClickClip, [](const engine::StopToken&) { return Click(); }, 0.5f},
+    {ui::kRewardClaimClip, [](const engine::StopToken&) { return RewardClaim(); }, 0.7f},
+    {ui::kOpenGiftClip, [](const engine::StopToken&) { return OpenGift(); }, 0.7f},
+    {ui::kGiftRevealClip, [](const engine::StopToken&) { return GiftReveal(); }, 0.75f},
 };
 
 std::string PackName(const char* sound) { return std::string("sound:") + sound; }
@@ -360,7 +360,7 @@ std::vector<engine::AssetPack::Entry> BakeSounds() {
     std::vector<engine::AssetPack::Entry> entries;
     for (const std::span<const Sound> table : {std::span<const Sound>(kMusic), std::span<const Sound>(kEffects)}) {
         for (const Sound& sound : table) {
-            Samples samples = sound.make(std::stop_token{});
+            Samples samples = sound.make(engine::StopToken{});
             Synth::Normalize(samples, sound.peak);
             // Checks the samples as a clip would.
             const auto clip = Synth::MakeClip(sound.name, std::move(samples));
@@ -390,9 +390,9 @@ void RegisterSounds() {
     // that asks for an effect waits only for that one.
     for (const Sound& track : kMusic) {
         engine::AudioClips::Expect(track.name);
-        workers.threads.emplace_back([&track](std::stop_token stop) {
+        workers.threads.emplace_back([&track](engine::StopToken stop) {
             Samples music = track.make(stop);
-            if (stop.stop_requested())
+            if (stop.stopRequested())
                 engine::AudioClips::Abandon(track.name);
             else
                 Add(track.name, std::move(music), track.peak);
@@ -401,10 +401,10 @@ void RegisterSounds() {
     for (const Sound& effect : kEffects) engine::AudioClips::Expect(effect.name);
     constexpr size_t kEffectWorkers = 4;
     for (size_t first = 0; first < kEffectWorkers; ++first) {
-        workers.threads.emplace_back([first](std::stop_token stop) {
+        workers.threads.emplace_back([first](engine::StopToken stop) {
             for (size_t i = first; i < std::size(kEffects); i += kEffectWorkers) {
                 const Sound& effect = kEffects[i];
-                if (stop.stop_requested())
+                if (stop.stopRequested())
                     engine::AudioClips::Abandon(effect.name);
                 else
                     Add(effect.name, effect.make(stop), effect.peak);
@@ -416,8 +416,7 @@ void RegisterSounds() {
 void AwaitMusic() {
     MusicWorkers& workers = Workers();
     std::lock_guard lock(workers.mutex);
-    for (auto& thread : workers.threads)
-        if (thread.joinable()) thread.join();
+    for (engine::Job& thread : workers.threads) thread.Join();
     workers.threads.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ void AudioClips::Register(std::shared_ptr<AudioClip> clip) {
 std::shared_ptr<AudioClip> AudioClips::Get(std::string_view name) {
     Library& l = library();
     std::unique_lock lock(l.mutex);
-    l.changed.wait(lock, [&] { return !l.expected.contains(name); });
+    Workers::WaitUntil(lock, l.changed, [&] { return !l.expected.contains(name); });
     auto it = l.clips.find(name);
     return it == l.clips.end() ? nullptr : it->second;
 }

@@ -69,7 +69,8 @@ const AssetPack& AssetPack::Shipped() {
         // Never destroyed: clips and sprites point into it until the process ends.
         auto* opened = new AssetPack;
         std::string error;
-        if (!ignoreShipped && !opened->Open(path, error))
+        // A build without a pack (an empty path) makes everything at start-up, as it expects to.
+        if (!ignoreShipped && !path.empty() && !opened->Open(path, error))
             Log::Warning("AssetPack > Shipped > " + error + "; fonts, sprites and sounds are made at start-up");
         return opened;
     }();

@@ -8,6 +8,7 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,8 @@ bool g_useFrameClock = false;
 
 void TimerService::After(double seconds, std::function<void()> action) {
     if (seconds < 0) seconds = 0;
-    if (g_useFrameClock) {
+    // Without threads the frame loop measures every timer.
+    if (g_useFrameClock || !Workers::threads()) {
         std::lock_guard lock(g_frameMutex);
         g_frameTimers.emplace(Time::realtimeAsDouble() + seconds, std::move(action));
         return;

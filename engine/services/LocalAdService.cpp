@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TimerService.h"
+#include "engine/core/Workers.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,17 +19,20 @@
 namespace engine {
 namespace detail {
 
-// The thread the service answers from.
+// The thread the service answers from; without threads it answers at once
+// on the caller's.
 class AdWorker {
 public:
-    AdWorker() : thread_([this] { Run(); }) {}
+    AdWorker() {
+        if (Workers::threads()) thread_ = std::thread([this] { Run(); });
+    }
     ~AdWorker() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         wake_.notify_all();
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
 
     void SetToMainThread(AdService::ToMainThread toMainThread) {
@@ -41,6 +45,12 @@ public:
     // raised, so its place among the frames does not depend on thread timing.
     void Raise(std::function<void()> event) {
         std::unique_lock lock(mutex_);
+        if (!thread_.joinable()) {
+            AdService::ToMainThread toMainThread = toMainThread_;
+            lock.unlock();
+            Deliver(toMainThread, std::move(event));
+            return;
+        }
         const uint64_t ticket = ++posted_;
         jobs_.push_back(std::move(event));
         wake_.notify_all();
@@ -49,6 +59,13 @@ public:
     }
 
 private:
+    static void Deliver(const AdService::ToMainThread& toMainThread, std::function<void()> event) {
+        if (toMainThread)
+            toMainThread(std::move(event));
+        else
+            event();
+    }
+
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -58,10 +75,7 @@ private:
             jobs_.pop_front();
             AdService::ToMainThread toMainThread = toMainThread_;
             lock.unlock();
-            if (toMainThread)
-                toMainThread(std::move(event));
-            else
-                event();
+            Deliver(toMainThread, std::move(event));
             lock.lock();
             ++raised_;
             done_.notify_all();

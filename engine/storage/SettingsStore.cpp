@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/StorageSync.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -414,6 +415,7 @@ struct StoreState {
     bool failureLogged = false;
     SaveProblem problem = SaveProblem::none;
     bool problemTold = false;
+    bool syncFailureLogged = false;
 };
 
 // A key for keeping a value of `key` aside that no value or unreadable row
@@ -767,6 +769,28 @@ std::string SettingsStore::SetAside(std::string_view key, std::string_view value
     return aside;
 }
 
+namespace {
+
+// A Save has reached the database: whether it is kept now depends on the
+// device's storage (StorageSync.h). False, with the problem set, when its
+// last hand-over failed; the next Save hands everything on again.
+bool Synced(StoreState& state) {
+    const SaveProblem problem = SyncStorage();
+    if (problem == SaveProblem::none) {
+        state.syncFailureLogged = false;
+        return true;
+    }
+    state.problem = problem;
+    if (!state.syncFailureLogged) {
+        Log::Error(fmt::format("Settings store: '{}' does not reach the device's storage ({}); saving goes on trying",
+                               state.file.string(), problem == SaveProblem::diskFull ? "it is full" : "it is blocked"));
+        state.syncFailureLogged = true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SettingsStore::Save() {
     std::lock_guard lock(impl_->mutex);
     auto& state = impl_->state;
@@ -779,11 +803,11 @@ bool SettingsStore::Save() {
         }
         return false;
     }
-    if (state.dirty.empty()) return true;
+    if (state.dirty.empty()) return Synced(state);
     for (bool rebuilt = false;; rebuilt = true) {
         try {
             WritePending(state);
-            return true;
+            return Synced(state);
         } catch (const SqlError& e) {
             if (!rebuilt && IsDamage(e.code) && Rebuild(state, e.message)) continue;
             state.problem = ProblemOf(e);

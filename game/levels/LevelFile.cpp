@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/AssetPack.h"
+#include "engine/core/Workers.h"
 #include "game/levels/LevelRecordJson.h"
 
 namespace game {
@@ -288,7 +289,7 @@ void LevelFile::StartReading(const std::filesystem::path& path) {
     EarlyReads& reads = earlyReads();
     std::lock_guard lock(reads.mutex);
     reads.path = path;
-    reads.result = std::async(std::launch::async, [path] {
+    reads.result = engine::Workers::Async([path] {
         EarlyRead read;
         read.opened = read.file.ReadAndIndex(path, read.error, ShippedIndex());
         return read;

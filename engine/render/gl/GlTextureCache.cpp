@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
@@ -11,6 +13,13 @@ constexpr uint64_t kUnusedFrames = 300;
 void Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::Coverage) {
+#ifdef __EMSCRIPTEN__
+        // WebGL has no texture swizzle: the coverage goes up as the alpha of white.
+        std::vector<unsigned char> rgba(texture.pixels.size() * 4, 255);
+        for (size_t i = 0; i < texture.pixels.size(); ++i) rgba[i * 4 + 3] = texture.pixels[i];
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.data());
+#else
         // One channel on the GPU, read back as white with that channel as alpha.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      texture.pixels.data());
@@ -18,6 +27,7 @@ void Upload(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.pixels.data());

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace {
 
@@ -66,6 +67,27 @@ TEST(AudioClipTest, AnAnnouncedClipIsWaitedForUntilItIsMadeOrAbandoned) {
     EXPECT_EQ(AudioClips::Get("dropped"), nullptr);
     maker.join();
     EXPECT_EQ(AudioClips::Get("never announced"), nullptr);
+}
+
+// The browser's way: the makers are queued jobs, and a Get runs them on the
+// caller's thread, in their order, only as far as the clip it waits for.
+TEST(AudioClipTest, WithoutThreadsGetRunsTheQueuedMakersItWaitsFor) {
+    AudioClips::Clear();
+    engine::Workers::UseThreads(false);
+    std::vector<engine::Job> makers;
+    for (const char* name : {"first", "second", "third"}) {
+        AudioClips::Expect(name);
+        makers.emplace_back([name](engine::StopToken) {
+            AudioClips::Register(std::make_shared<AudioClip>(name, std::vector<float>{0.f}));
+        });
+    }
+    ASSERT_NE(AudioClips::Get("second"), nullptr);
+    EXPECT_EQ(AudioClips::TryGet("third"), nullptr) << "a job not needed yet waits for its turn";
+    EXPECT_TRUE(engine::Workers::RunQueued());
+    EXPECT_NE(AudioClips::TryGet("third"), nullptr);
+    EXPECT_FALSE(engine::Workers::RunQueued());
+    engine::Workers::UseThreads(true);
+    AudioClips::Clear();
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "engine/storage/StorageSync.h"
+
+namespace engine {
+
+SaveProblem SyncStorage() { return SaveProblem::none; }
+
+}  // namespace engine
