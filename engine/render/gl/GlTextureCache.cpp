@@ -2,11 +2,33 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
 namespace {
 constexpr uint64_t kUnusedFrames = 300;
+
+// The next smaller mipmap level of an RGBA image: each texel the rounded mean
+// of the 2x2 block above it (edge texels repeat where a side is odd).
+std::vector<uint8_t> HalfSize(const uint8_t* pixels, int width, int height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> half(static_cast<size_t>(w) * h * 4);
+    uint8_t* out = half.data();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row0 = pixels + static_cast<size_t>(std::min(2 * y, height - 1)) * width * 4;
+        const uint8_t* row1 = pixels + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width * 4;
+        for (int x = 0; x < w; ++x) {
+            const size_t a = static_cast<size_t>(std::min(2 * x, width - 1)) * 4;
+            const size_t b = static_cast<size_t>(std::min(2 * x + 1, width - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c)
+                *out++ = static_cast<uint8_t>((row0[a + c] + row0[b + c] + row1[a + c] + row1[b + c] + 2) / 4);
+        }
+    }
+    return half;
+}
 
 void Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -16,7 +38,18 @@ void Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture.linearFilter) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are made here rather than with glGenerateMipmap:
+        // Mesa's software rasteriser makes those by drawing into the texture,
+        // and then every frame that samples it stops to finish all drawing so
+        // far (about a third of a level-90 frame).
+        std::vector<uint8_t> level;
+        int w = texture.width, h = texture.height;
+        for (int index = 1; w > 1 || h > 1; ++index) {
+            level = HalfSize(index == 1 ? texture.pixels.data() : level.data(), w, h);
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
