@@ -52,6 +52,8 @@ const char* Usage() {
            "  --controller joystick|path|tap|touch  choose the control scheme; the choice\n"
            "                       is stored for later runs (default: the joystick)\n"
            "  --ads fill|nofill|offline  how the local ad service answers (default fill)\n"
+           "  --count-fragments    draw every fragment as one count, additively, and print\n"
+           "                       the fragments drawn per pixel at the end (windowed only)\n"
            "  --demo               show the drawing demonstration instead of the game\n"
            "  --territory          show the territory claim demonstration instead of the game\n"
            "  --help               this text\n";
@@ -160,6 +162,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--window needs a size like 540x960, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--count-fragments") {
+            options.countFragments = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--screenshot") {
@@ -173,6 +177,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (options.countFragments && options.headless) {
+        error = "--count-fragments counts what the window draws and cannot be combined with --headless";
+        return std::nullopt;
     }
     if (options.screenshot && options.headless) {
         error = "--screenshot draws in a window and cannot be combined with --headless";

@@ -18,6 +18,9 @@ struct Options {
     bool fullscreen = false;
     // Writes the last frame to this PNG file and exits after `frames` frames.
     std::optional<std::string> screenshot;
+    // Draws each fragment as a count (additive, no colours) and prints the
+    // fragments drawn per pixel at the end: how much overdraw a frame has.
+    bool countFragments = false;
     // Builds this level instead of the player's, leaving the player record alone.
     std::optional<int> playLevel;
     // After the last frame, writes the object tree as JSON to this file.

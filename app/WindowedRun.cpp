@@ -27,6 +27,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Frames before this one start the run (shader builds, first uploads) and are
+// left out of the frame-time line.
+constexpr int kFirstTimedFrame = 10;
+
 void UpdateScreen(const engine::gl::GameWindow& window) {
     const glm::ivec2 pixels = window.drawableSize();
     engine::Screen::SetSize(pixels.x, pixels.y);
@@ -59,7 +63,9 @@ int RunWindowed(const Options& options) {
 
     engine::Scene scene;
     scene.MakeActive();
-    AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::make_unique<engine::gl::GlRenderBackend>());
+    auto backend = std::make_unique<engine::gl::GlRenderBackend>(options.countFragments);
+    engine::gl::GlRenderBackend& gl = *backend;
+    AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::move(backend));
     LoadFirstScene(scene, options);
     engine::RenderSystem& render = *scene.GetSystem<engine::RenderSystem>();
     PlaySession session(options);
@@ -67,6 +73,9 @@ int RunWindowed(const Options& options) {
     bool paused = false;
     int exitCode = 0;
     Clock::time_point last = Clock::now();
+    int drawnFrames = 0, timedFrames = 0;
+    Clock::duration busy{}, elapsed{};
+    double fragments = 0.0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Clock::time_point start = Clock::now();
         const engine::gl::GameWindow::Events events = window.PollEvents();
@@ -96,12 +105,29 @@ int RunWindowed(const Options& options) {
             }
         }
         window.SwapBuffers();
+        ++drawnFrames;
+        if (options.countFragments) fragments += gl.stats().fragmentsPerPixel;
+        if (frame >= kFirstTimedFrame) {
+            ++timedFrames;
+            busy += Clock::now() - start;
+        }
 
         if (const int fps = engine::Time::targetFrameRate(); fps > 0) {
             const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(due);
         }
+        if (frame >= kFirstTimedFrame) elapsed += Clock::now() - start;
     }
+    if (timedFrames > 0) {
+        const double ms = std::chrono::duration<double, std::milli>(elapsed).count() / timedFrames;
+        const double busyMs = std::chrono::duration<double, std::milli>(busy).count() / timedFrames;
+        engine::Log::Info(fmt::format("shadowshot > frames {} to {}: {:.1f} ms a frame ({:.1f} per second), {:.1f} ms "
+                                      "of it playing and drawing",
+                                      kFirstTimedFrame + 1, kFirstTimedFrame + timedFrames, ms, 1000.0 / ms, busyMs));
+    }
+    if (options.countFragments && drawnFrames > 0)
+        engine::Log::Info(fmt::format("shadowshot > {:.2f} fragments drawn per pixel, on average over {} frames",
+                                      fragments / drawnFrames, drawnFrames));
     scene.SendApplicationQuit();
     if (!session.Finish()) exitCode = 1;
     if (!FinishRun(scene, options)) exitCode = 1;

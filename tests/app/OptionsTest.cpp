@@ -47,6 +47,7 @@ TEST(Options, BadValuesAreRefusedWithAMessageNamingTheOption) {
         {{"--window", "540x960x2"}, "--window"},
         {{"--window"}, "--window"},
         {{"--screenshot", "a.png", "--headless"}, "--headless"},
+        {{"--count-fragments", "--headless"}, "--headless"},
         {{"--screenshot", "a.png", "--frames", "0"}, "frame"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},

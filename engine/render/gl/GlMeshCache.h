@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of meshes: one vertex array per mesh with interleaved position,
-// colour, texture coordinate and normal (zero where the mesh has none), and
-// its indices. Uploaded once and again
+// colour, texture coordinate, normal (zero where the mesh has none) and the
+// normal of the vertex's triangle, one vertex per triangle corner, so that
+// flat lighting is worked out per vertex. Uploaded once and again
 // only when the mesh's version changes (dynamic meshes every time they
 // change). Keyed by Mesh::id(); a copy unused for a while is released. Needs
 // the GL context current.
@@ -20,8 +21,7 @@ public:
     struct GpuMesh {
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
-        int indexCount = 0;
+        int vertexCount = 0;  // three per triangle, drawn as a plain triangle list
     };
 
     GlMeshCache() = default;

@@ -58,6 +58,15 @@ const Material& DefaultMaterial() {
     return white;
 }
 
+// Distance along the view to the far side of the bounds: opaque meshes are
+// drawn nearest first by it, so what stands in front fills the depth buffer
+// before what it hides is shaded; large grounds and planes, whose far side
+// is far, come after what stands on them.
+float FarDistance(const Bounds& bounds, const ViewBasis& view) {
+    const glm::vec3 reach = glm::abs(bounds.extents * view.forward);
+    return glm::dot(bounds.center - view.position, view.forward) + reach.x + reach.y + reach.z;
+}
+
 struct PairHash {
     size_t operator()(const std::pair<uint64_t, const Material*>& key) const {
         return std::hash<uint64_t>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
@@ -71,7 +80,12 @@ struct GlRenderBackend::Impl {
     struct Group {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
-        std::vector<glm::mat4> models;
+        struct Instance {
+            float distance;  // FarDistance, the drawing order
+            glm::mat4 model;
+        };
+        std::vector<Instance> instances;
+        float nearest = 0.f;
         uint32_t firstInstance = 0;
     };
     // Something blended, drawn in distance order.
@@ -83,9 +97,16 @@ struct GlRenderBackend::Impl {
         const Texture* texture = nullptr;
     };
 
-    GlProgram meshProgram{"mesh", kMeshVertex, kMeshFragment};
-    GlProgram colorProgram{"color", kColorVertex, kColorFragment};
-    GlProgram skyProgram{"sky", kSkyVertex, kSkyFragment};
+    const bool countFragments;
+    // Surfaces of one colour a face take the flat program; textured, foamy or
+    // vertex-coloured ones the mesh program.
+    GlProgram flatProgram{"flat mesh", MeshVertexSource(true).c_str(),
+                          countFragments ? kCountFragment : MeshFragmentSource(true).c_str()};
+    GlProgram meshProgram{"mesh", MeshVertexSource(false).c_str(),
+                          countFragments ? kCountFragment : MeshFragmentSource(false).c_str()};
+    GlProgram colorProgram{"color", ColorVertexSource().c_str(),
+                           countFragments ? kCountFragment : ColorFragmentSource().c_str()};
+    GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : kSkyFragment};
     GlMeshCache meshes;
     GlTextureCache textures;
     Texture particleDot = MakeParticleDot();
@@ -101,20 +122,30 @@ struct GlRenderBackend::Impl {
 
     std::unordered_map<std::pair<uint64_t, const Material*>, size_t, PairHash> groupIndex;
     std::vector<Group> groups;
+    std::vector<Group*> groupOrder;
     std::vector<Blended> blended;
     std::vector<glm::mat4> instances;
     EffectGeometry effects;
 
-    Impl();
+    explicit Impl(bool countFragments);
     ~Impl();
-    void SetMaterial(const Material& material);
-    void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, glm::vec3 cameraPosition, bool fog);
+    // Alpha blending on or off; when fragments are counted every draw adds.
+    void Blend(bool on) const;
+    // The program the mesh is drawn with in that material, in use on return
+    // with the material's uniforms and texture set.
+    GlProgram& UseMaterial(const Mesh& mesh, const Material& material);
+    // Binds the texture (white for none) and tells the program whether to sample it.
+    void BindTexture(GlProgram& program, const Texture* texture);
+    // Uniforms that stay the same for a whole camera (or the interface) pass;
+    // `projection` gives the fog its view rays (any matrix when fog is off).
+    void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, const glm::mat4& projection,
+                          glm::vec3 cameraPosition, bool fog);
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
     void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
 };
 
-GlRenderBackend::Impl::Impl() {
+GlRenderBackend::Impl::Impl(bool counting) : countFragments(counting) {
     glGenBuffers(1, &instanceBuffer);
 
     glGenVertexArrays(1, &effectArray);
@@ -160,7 +191,7 @@ GlRenderBackend::Impl::Impl() {
     glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
 
-    for (GlProgram* p : {&meshProgram, &colorProgram}) {
+    for (GlProgram* p : {&flatProgram, &meshProgram, &colorProgram}) {
         p->Use();
         p->Set("uTexture", 0);
     }
@@ -178,28 +209,55 @@ GlRenderBackend::Impl::~Impl() {
     glDeleteBuffers(1, &skyVertices);
 }
 
+void GlRenderBackend::Impl::Blend(bool on) const {
+    if (countFragments) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else if (on) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
 void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
-                                             glm::vec3 cameraPosition, bool fog) {
+                                             const glm::mat4& projection, glm::vec3 cameraPosition, bool fog) {
     const RenderSettings& settings = RenderSettings::current();
     program.Use();
     program.Set("uViewProjection", viewProjection);
     program.Set("uCameraPosition", cameraPosition);
     program.Set("uFogColor", settings.fogColor);
     program.Set("uFog", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, fog && settings.fog ? 1.f : 0.f));
+    program.Set("uFogRay", glm::vec4(2.f / static_cast<float>(size.x), 2.f / static_cast<float>(size.y),
+                                     1.f / projection[0][0], 1.f / projection[1][1]));
 }
 
-void GlRenderBackend::Impl::SetMaterial(const Material& material) {
+GlProgram& GlRenderBackend::Impl::UseMaterial(const Mesh& mesh, const Material& material) {
     const bool outline = material.renderMode == RenderMode::Outline;
-    meshProgram.Set("uColor", outline ? material.GetColor(Material::kOutlineColor) : material.color());
-    meshProgram.Set("uLit", material.renderMode == RenderMode::Unlit || outline ? 0.f : 1.f);
-    meshProgram.Set("uOutlineWidth", outline ? material.GetFloat(Material::kOutlineWidth) : 0.f);
+    const float foam = material.GetFloat("_IntersectionThresholdMax");
+    const auto texture = material.mainTexture();
+    const bool textured = textures.Get(texture.get()) != textures.white();
+    GlProgram& program = textured || foam > 0.f || !mesh.colors().empty() ? meshProgram : flatProgram;
+    program.Use();
+    program.Set("uColor", outline ? material.GetColor(Material::kOutlineColor) : material.color());
+    program.Set("uLit", material.renderMode == RenderMode::Unlit || outline ? 0.f : 1.f);
+    program.Set("uOutlineWidth", outline ? material.GetFloat(Material::kOutlineWidth) : 0.f);
     // An outline shows the back of its pushed-out shell, so the object stays in front of it.
     glCullFace(outline ? GL_FRONT : GL_BACK);
-    const auto texture = material.mainTexture();
-    meshProgram.Set("uFoam", material.GetFloat("_IntersectionThresholdMax"));
-    meshProgram.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
+    if (&program == &meshProgram) {
+        program.Set("uFoam", foam);
+        program.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
                                                  material.GetTextureOffset(Material::kMainTex)));
-    glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
+        BindTexture(program, texture.get());
+    }
+    return program;
+}
+
+void GlRenderBackend::Impl::BindTexture(GlProgram& program, const Texture* texture) {
+    const unsigned id = textures.Get(texture);
+    glBindTexture(GL_TEXTURE_2D, id);
+    program.Set("uTextured", id == textures.white() ? 0.f : 1.f);
 }
 
 void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count) {
@@ -208,7 +266,7 @@ void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, i
     for (unsigned column = 0; column < 4; ++column)
         glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                               reinterpret_cast<void*>(firstInstance * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, count);
     ++stats.drawCalls;
 }
 
@@ -272,7 +330,8 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                 if (!mesh || mesh->triangles().empty()) continue;
                 if (!material) material = &DefaultMaterial();
                 if (material->renderMode == RenderMode::Transparent) {
-                    blended.push_back({r, distance});
+                    // Nothing of it would show: blending a fully clear colour leaves every pixel as it was.
+                    if (material->color().a > 0.f || !mesh->colors().empty()) blended.push_back({r, distance});
                     break;
                 }
                 auto [it, added] = groupIndex.try_emplace({mesh->id(), material}, groups.size());
@@ -280,7 +339,7 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                 Group& g = groups[it->second];
                 g.mesh = mesh;
                 g.material = material;
-                g.models.push_back(r->transform().localToWorldMatrix());
+                g.instances.push_back({FarDistance(bounds, view), r->transform().localToWorldMatrix()});
                 break;
             }
             case RendererKind::Line:
@@ -310,12 +369,12 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
     }
 }
 
-GlRenderBackend::GlRenderBackend() {
+GlRenderBackend::GlRenderBackend(bool countFragments) {
     if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30)
         throw std::runtime_error(fmt::format("GlRenderBackend > needs an OpenGL ES 3.0 context, got {} {}",
                                              epoxy_is_desktop_gl() ? "desktop OpenGL" : "OpenGL ES",
                                              epoxy_gl_version() / 10.0));
-    impl_ = std::make_unique<Impl>();
+    impl_ = std::make_unique<Impl>(countFragments);
 }
 
 GlRenderBackend::~GlRenderBackend() = default;
@@ -344,7 +403,7 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::SolidColor: {
-            const glm::vec4 c = camera.backgroundColor;
+            const glm::vec4 c = d.countFragments ? glm::vec4(0.f) : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1.f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -355,12 +414,23 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
 
     d.Collect(scene, camera, view);
 
+    // Opaque groups nearest first, and each group's instances nearest first.
+    d.groupOrder.clear();
+    for (Impl::Group& g : d.groups) {
+        std::sort(g.instances.begin(), g.instances.end(),
+                  [](const Impl::Group::Instance& a, const Impl::Group::Instance& b) { return a.distance < b.distance; });
+        g.nearest = g.instances.front().distance;
+        d.groupOrder.push_back(&g);
+    }
+    std::stable_sort(d.groupOrder.begin(), d.groupOrder.end(),
+                     [](const Impl::Group* a, const Impl::Group* b) { return a->nearest < b->nearest; });
+
     // Every mesh's model matrix goes into one instance buffer: opaque groups
     // first, then blended meshes one slot each.
     d.instances.clear();
-    for (Impl::Group& g : d.groups) {
-        g.firstInstance = static_cast<uint32_t>(d.instances.size());
-        d.instances.insert(d.instances.end(), g.models.begin(), g.models.end());
+    for (Impl::Group* g : d.groupOrder) {
+        g->firstInstance = static_cast<uint32_t>(d.instances.size());
+        for (const Impl::Group::Instance& instance : g->instances) d.instances.push_back(instance.model);
     }
     for (Impl::Blended& b : d.blended)
         if (b.renderer->kind() == RendererKind::Mesh) {
@@ -373,22 +443,28 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
 
     const RenderSettings& settings = RenderSettings::current();
     const Light* light = Light::main();
-    d.SetFrameUniforms(d.meshProgram, viewProjection, view.position, true);
-    d.meshProgram.Set("uAmbient", glm::vec3(settings.ambientLight));
-    d.meshProgram.Set("uLightDirection", light ? glm::normalize(light->direction()) : glm::vec3(0.f, -1.f, 0.f));
-    d.meshProgram.Set("uLightColor", light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.f));
+    const glm::mat4 projection = camera.projectionMatrix();
+    for (GlProgram* program : {&d.flatProgram, &d.meshProgram}) {
+        d.SetFrameUniforms(*program, viewProjection, projection, view.position, true);
+        program->Set("uAmbient", glm::vec3(settings.ambientLight));
+        program->Set("uLightDirection", light ? glm::normalize(light->direction()) : glm::vec3(0.f, -1.f, 0.f));
+        program->Set("uLightColor", light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.f));
+    }
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // Strictly nearer: where two opaque surfaces meet at one depth, the one
+    // drawn first (the nearer by FarDistance) keeps the pixel.
+    glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // meshes wind clockwise as seen
-    glDisable(GL_BLEND);
-    for (const Impl::Group& g : d.groups) {
-        d.SetMaterial(*g.material);
-        d.DrawMesh(*g.mesh, g.firstInstance, static_cast<int>(g.models.size()));
-        d.stats.meshesDrawn += static_cast<int>(g.models.size());
+    d.Blend(false);
+    for (const Impl::Group* g : d.groupOrder) {
+        d.UseMaterial(*g->mesh, *g->material);
+        d.DrawMesh(*g->mesh, g->firstInstance, static_cast<int>(g->instances.size()));
+        d.stats.meshesDrawn += static_cast<int>(g->instances.size());
     }
+    glDepthFunc(GL_LEQUAL);
     // The sky after the opaque meshes, at the far plane, fills only the pixels
     // they left, so no pixel is shaded twice.
     if (camera.clearFlags == CameraClearFlags::Skybox) d.DrawSky(camera, viewProjection);
@@ -400,26 +476,21 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
                  d.effects.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.effects.indices().size() * sizeof(uint32_t)),
                  d.effects.indices().data(), GL_STREAM_DRAW);
-    d.SetFrameUniforms(d.colorProgram, viewProjection, view.position, true);
+    d.SetFrameUniforms(d.colorProgram, viewProjection, projection, view.position, true);
 
     std::stable_sort(d.blended.begin(), d.blended.end(), [](const Impl::Blended& a, const Impl::Blended& b) {
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
     });
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    d.Blend(true);
     glDepthMask(GL_FALSE);
     const GlProgram* inUse = &d.colorProgram;
     for (const Impl::Blended& b : d.blended) {
         if (b.renderer->kind() == RendererKind::Mesh) {
-            if (inUse != &d.meshProgram) {
-                d.meshProgram.Use();
-                inUse = &d.meshProgram;
-                glEnable(GL_CULL_FACE);
-            }
-            const Material* material = b.renderer->drawnMaterial().get();
-            d.SetMaterial(*material);
-            d.DrawMesh(*static_cast<const MeshRenderer*>(b.renderer)->mesh(), b.instance, 1);
+            if (inUse == &d.colorProgram) glEnable(GL_CULL_FACE);
+            const Mesh& mesh = *static_cast<const MeshRenderer*>(b.renderer)->mesh();
+            inUse = &d.UseMaterial(mesh, *b.renderer->drawnMaterial());
+            d.DrawMesh(mesh, b.instance, 1);
             ++d.stats.meshesDrawn;
             continue;
         }
@@ -431,14 +502,14 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
         // Ribbons and flat effects show from both sides.
         glDisable(GL_CULL_FACE);
         glBindVertexArray(d.effectArray);
-        glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
+        d.BindTexture(d.colorProgram, b.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.range.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(b.range.first * sizeof(uint32_t)));
         ++d.stats.drawCalls;
         ++d.stats.effectsDrawn;
     }
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    d.Blend(false);
 }
 
 void GlRenderBackend::DrawUi(const UiDrawList& list) {
@@ -446,11 +517,10 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
     if (list.batches.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    d.Blend(true);
     // Pixels with the origin at the top-left, y down.
     const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(d.size.x), static_cast<float>(d.size.y), 0.f, -1.f, 1.f);
-    d.SetFrameUniforms(d.colorProgram, pixels, glm::vec3(0.f), false);
+    d.SetFrameUniforms(d.colorProgram, pixels, pixels, glm::vec3(0.f), false);
     glBindVertexArray(d.uiArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -470,13 +540,13 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
             const int h = std::max(0, static_cast<int>(std::ceil(batch.clip.y + batch.clip.w)) - top);
             glScissor(x, d.size.y - (top + h), w, h);
         }
-        glBindTexture(GL_TEXTURE_2D, d.textures.Get(batch.texture));
+        d.BindTexture(d.colorProgram, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++d.stats.drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+    d.Blend(false);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -485,6 +555,14 @@ void GlRenderBackend::EndFrame() {
     glBindVertexArray(0);
     d.meshes.EndFrame();
     d.textures.EndFrame();
+    if (d.countFragments) {
+        std::vector<uint8_t> counts(static_cast<size_t>(d.size.x) * d.size.y * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, d.size.x, d.size.y, GL_RGBA, GL_UNSIGNED_BYTE, counts.data());
+        uint64_t total = 0;
+        for (size_t i = 0; i < counts.size(); i += 4) total += counts[i];
+        d.stats.fragmentsPerPixel = static_cast<float>(static_cast<double>(total) / static_cast<double>(counts.size() / 4));
+    }
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR && !d.reportedError) {
         d.reportedError = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL ES 3.0 backend. Meshes are drawn flat-shaded with one
 // directional light, ambient light and fog; repeated mesh + material pairs
-// are drawn instanced; transparent meshes and effects (lines, trails,
+// are drawn instanced, opaque ones nearest first; transparent meshes and effects (lines, trails,
 // particles, sprites, 3D text) are sorted back to front and blended without
 // writing depth; the sky gradient goes behind everything and the interface
 // on top. Objects outside the camera's frustum are skipped.
@@ -22,11 +22,17 @@ public:
         int meshesDrawn = 0;     // mesh renderers, instances included
         int effectsDrawn = 0;    // non-mesh renderers
         int culled = 0;          // renderers outside the frustum
+        // Fragments drawn over the frame's pixels, the interface included;
+        // counted only by a backend made to count fragments, else zero.
+        float fragmentsPerPixel = 0.f;
     };
 
     // Throws std::runtime_error when the context lacks OpenGL ES 3.0 or a
-    // program does not build.
-    GlRenderBackend();
+    // program does not build. A backend that counts fragments draws each one
+    // as a count instead of a colour (the picture is the overdraw, in red)
+    // and fills Stats::fragmentsPerPixel at EndFrame; it reads the frame back
+    // for that, so it is for diagnostics only.
+    explicit GlRenderBackend(bool countFragments = false);
     ~GlRenderBackend() override;
 
     void BeginFrame(glm::ivec2 size) override;

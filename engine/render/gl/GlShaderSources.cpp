@@ -2,7 +2,26 @@
 
 namespace engine::gl {
 
-const char* const kMeshVertex = R"(#version 300 es
+namespace {
+
+// Linear distance fog. The fragment's distance from the eye comes from its
+// window position and 1 / w (the view depth), so no world position needs to
+// be interpolated.
+const char* const kFogFunction = R"(
+uniform vec4 uFogColor;
+uniform vec3 uFog;  // start, end, on
+// 2 / width and 2 / height of the viewport, 1 / the projection's x and y scales.
+uniform vec4 uFogRay;
+vec3 Fogged(vec3 rgb) {
+    if (uFog.z < 0.5) return rgb;
+    vec2 slope = (gl_FragCoord.xy * uFogRay.xy - 1.0) * uFogRay.zw;
+    float d = sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w;
+    float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+    return mix(uFogColor.rgb, rgb, keep);
+}
+)";
+
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -11,58 +30,75 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec3 aNormal;
+layout(location = 8) in vec3 aFaceNormal;
 uniform mat4 uViewProjection;
 uniform vec4 uTexScaleOffset;
 uniform float uOutlineWidth;
-out vec3 vWorld;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vec3 local = aPosition + aNormal * uOutlineWidth;
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(local, 1.0);
-    vWorld = world.xyz;
-    vColor = aColor;
-    vUv = aUv * uTexScaleOffset.xy + uTexScaleOffset.zw;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec4 vColor;
-in vec2 vUv;
 uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform vec3 uFog;  // start, end, on
+#ifdef FLAT_FACES
+flat out vec4 vColor;  // the face's lit colour
+#else
+out vec4 vColor;
+out vec3 vShade;
+out vec2 vUv;
+#endif
+void main() {
+    vec3 local = aPosition + aNormal * uOutlineWidth;
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(local, 1.0);
+    // The face normal in world space (the inverse transpose of the model's
+    // 3x3, up to scale), turned to the viewer's side of the face's plane,
+    // which is the same side from all three corners.
+    vec3 a = aModel0.xyz;
+    vec3 b = aModel1.xyz;
+    vec3 c = aModel2.xyz;
+    vec3 normal = normalize(aFaceNormal.x * cross(b, c) + aFaceNormal.y * cross(c, a) + aFaceNormal.z * cross(a, b));
+    if (dot(normal, uCameraPosition - world.xyz) < 0.0) normal = -normal;
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vec3 shade = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+#ifdef FLAT_FACES
+    vColor = uColor * aColor * vec4(shade, 1.0);
+#else
+    vColor = uColor * aColor;
+    vShade = shade;
+    vUv = aUv * uTexScaleOffset.xy + uTexScaleOffset.zw;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+#ifdef FLAT_FACES
+flat in vec4 vColor;
+out vec4 oColor;
+void main() {
+    oColor = vec4(Fogged(vColor.rgb), vColor.a);
+}
+#else
+in vec4 vColor;
+in vec3 vShade;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uTextured;
 // Water foam: texels brighter than 1 - threshold / 2 turn white; 0 is none.
 uniform float uFoam;
 out vec4 oColor;
 void main() {
-    // Screen x and y map to world right and up; their cross faces the viewer.
-    vec3 normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-    vec4 texel = texture(uTexture, vUv);
-    vec4 base = uColor * vColor * texel;
+    // Untextured surfaces skip the sampling: their texture is white.
+    vec4 texel = vec4(1.0);
+    if (uTextured > 0.5) texel = texture(uTexture, vUv);
+    vec4 base = vColor * texel;
     if (uFoam > 0.0) {
         float edge = 1.0 - 0.5 * uFoam;
         base.rgb = mix(base.rgb, vec3(1.0), 0.7 * smoothstep(edge, edge + 0.04, texel.r));
     }
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 rgb = mix(base.rgb, lit, uLit);
-    if (uFog.z > 0.5) {
-        float d = distance(vWorld, uCameraPosition);
-        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-        rgb = mix(uFogColor.rgb, rgb, keep);
-    }
-    oColor = vec4(rgb, base.a);
+    oColor = vec4(Fogged(base.rgb * vShade), base.a);
 }
+#endif
 )";
 
 const char* const kColorVertex = R"(#version 300 es
@@ -70,37 +106,45 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    vWorld = aPosition;
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kColorFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
+const char* const kColorFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform vec3 uFog;  // start, end, on
+uniform float uTextured;
 out vec4 oColor;
 void main() {
-    vec4 color = vColor * texture(uTexture, vUv);
-    if (uFog.z > 0.5) {
-        float d = distance(vWorld, uCameraPosition);
-        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-        color.rgb = mix(uFogColor.rgb, color.rgb, keep);
-    }
-    oColor = color;
+    vec4 color = vColor;
+    if (uTextured > 0.5) color *= texture(uTexture, vUv);
+    oColor = vec4(Fogged(color.rgb), color.a);
 }
 )";
+
+const char* const kVersion = "#version 300 es\n";
+const char* const kFlatFaces = "#define FLAT_FACES\n";
+const char* const kFragmentPrecision = "precision highp float;\n";
+
+}  // namespace
+
+std::string MeshVertexSource(bool flatFaces) {
+    return std::string(kVersion) + (flatFaces ? kFlatFaces : "") + kMeshVertex;
+}
+
+std::string MeshFragmentSource(bool flatFaces) {
+    return std::string(kVersion) + (flatFaces ? kFlatFaces : "") + kFragmentPrecision + kFogFunction + kMeshFragment;
+}
+
+std::string ColorVertexSource() { return kColorVertex; }
+
+std::string ColorFragmentSource() { return std::string(kVersion) + kFragmentPrecision + kFogFunction + kColorFragment; }
 
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -161,6 +205,14 @@ void main() {
         color = mix(color, uMainColor.rgb, clamp(disc + glow, 0.0, 1.0) * uMainColor.a);
     }
     oColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kCountFragment = R"(#version 300 es
+precision mediump float;
+out vec4 oColor;
+void main() {
+    oColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
 }
 )";
 

@@ -2,7 +2,9 @@
 // GLSL ES 3.00 sources of the backend's programs. Attribute locations are
 // fixed so every vertex layout binds the same way: 0 position, 1 colour,
 // 2 texture coordinate, 3..6 the columns of the per-instance model matrix,
-// 7 the normal (meshes only).
+// 7 the normal and 8 the normal of the vertex's triangle (meshes only).
+#include <string>
+
 namespace engine::gl {
 
 constexpr unsigned kPositionLocation = 0;
@@ -10,17 +12,25 @@ constexpr unsigned kColorLocation = 1;
 constexpr unsigned kUvLocation = 2;
 constexpr unsigned kModelLocation = 3;
 constexpr unsigned kNormalLocation = 7;
+constexpr unsigned kFaceNormalLocation = 8;
 
-// Meshes: instanced, flat-shaded from screen-space derivatives (so shared
-// vertices still give per-face normals), one directional light, ambient, fog.
-extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
-// Effects, text, sprites and the interface: vertex colour times texture, with
-// optional fog.
-extern const char* const kColorVertex;
-extern const char* const kColorFragment;
+// Meshes: instanced, flat-shaded per vertex from the triangle's normal, one
+// directional light, ambient, fog. With flatFaces the program is for
+// surfaces of one colour a face (no texture, no vertex colours, no foam): the
+// lit colour is worked out per vertex and nothing is interpolated, which is
+// what a software rasteriser shades fastest; else the fragment stage samples
+// the texture (when there is one) and adds foam.
+std::string MeshVertexSource(bool flatFaces);
+std::string MeshFragmentSource(bool flatFaces);
+// Effects, text, sprites and the interface: vertex colour times texture (when
+// there is one), with optional fog.
+std::string ColorVertexSource();
+std::string ColorFragmentSource();
 // The sky gradient on a full-screen triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// Stands in for every fragment stage when fragments are counted: each fragment
+// adds one to the red channel (with additive blending).
+extern const char* const kCountFragment;
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -10,33 +11,67 @@ namespace engine::gl {
 namespace {
 constexpr uint64_t kUnusedFrames = 300;
 
+// The next smaller mipmap level of an image of `channels` bytes a texel: each
+// texel the rounded mean of the 2x2 block above it (edge texels repeat where a
+// side is odd).
+std::vector<uint8_t> HalfSize(const uint8_t* pixels, int width, int height, int channels) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    const size_t n = static_cast<size_t>(channels);
+    std::vector<uint8_t> half(static_cast<size_t>(w) * h * n);
+    uint8_t* out = half.data();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row0 = pixels + static_cast<size_t>(std::min(2 * y, height - 1)) * width * n;
+        const uint8_t* row1 = pixels + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width * n;
+        for (int x = 0; x < w; ++x) {
+            const size_t a = static_cast<size_t>(std::min(2 * x, width - 1)) * n;
+            const size_t b = static_cast<size_t>(std::min(2 * x + 1, width - 1)) * n;
+            for (size_t c = 0; c < n; ++c)
+                *out++ = static_cast<uint8_t>((row0[a + c] + row0[b + c] + row1[a + c] + row1[b + c] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 void Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.format == Texture::Format::Coverage) {
+    const uint8_t* pixels = texture.pixels.data();
+    int channels = texture.BytesPerPixel();
 #ifdef __EMSCRIPTEN__
-        // WebGL has no texture swizzle: the coverage goes up as the alpha of white.
-        std::vector<unsigned char> rgba(texture.pixels.size() * 4, 255);
-        for (size_t i = 0; i < texture.pixels.size(); ++i) rgba[i * 4 + 3] = texture.pixels[i];
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba.data());
-#else
-        // One channel on the GPU, read back as white with that channel as alpha.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     texture.pixels.data());
+    // WebGL has no texture swizzle: coverage goes up as the alpha of white.
+    std::vector<uint8_t> expanded;
+    if (channels == 1) {
+        expanded.assign(texture.pixels.size() * 4, 255);
+        for (size_t i = 0; i < texture.pixels.size(); ++i) expanded[i * 4 + 3] = texture.pixels[i];
+        pixels = expanded.data();
+        channels = 4;
+    }
+#endif
+    // Coverage stays one channel on the GPU, read back as white with that channel as alpha.
+    const GLint internalFormat = channels == 1 ? GL_R8 : GL_RGBA8;
+    const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, texture.width, texture.height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (channels == 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-#endif
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels.data());
     }
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture.linearFilter) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are made here rather than with glGenerateMipmap:
+        // Mesa's software rasteriser makes those by drawing into the texture,
+        // and then every frame that samples it stops to finish all drawing so
+        // far (about a third of a level-90 frame).
+        std::vector<uint8_t> level;
+        int w = texture.width, h = texture.height;
+        for (int index = 1; w > 1 || h > 1; ++index) {
+            level = HalfSize(index == 1 ? pixels : level.data(), w, h, channels);
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, index, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {

@@ -39,7 +39,7 @@ protected:
             settings.size = {kSize, kSize};
             settings.hidden = true;
             window.emplace(settings);
-            backend = new GlRenderBackend();
+            backend = new GlRenderBackend(countFragments);
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << e.what();
         }
@@ -78,6 +78,7 @@ protected:
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " channel " << i;
     }
 
+    bool countFragments = false;  // set before SetUp by fixtures that count
     std::optional<engine::gl::GameWindow> window;
     GlRenderBackend* backend = nullptr;
     engine::RenderSystem* render = nullptr;
@@ -152,6 +153,31 @@ TEST_F(GlRenderBackendTest, RepeatedMeshAndMaterialDrawAsOneBatchAndHiddenOnesAr
     EXPECT_EQ(backend->stats().meshesDrawn, 100);
     EXPECT_EQ(backend->stats().drawCalls, 1);
     EXPECT_EQ(backend->stats().culled, 1);
+}
+
+// The backend made to count fragments: a frame's red channel holds how many
+// fragments each pixel got.
+class GlFragmentCountTest : public GlRenderBackendTest {
+protected:
+    GlFragmentCountTest() { countFragments = true; }
+};
+
+TEST_F(GlFragmentCountTest, OpaqueMeshesDrawNearestFirstAndClearOnesAreSkipped) {
+    // Created first, the wall would be drawn first and shaded under the box too.
+    Box({0.f, 0.f, 20.f}, {40.f, 40.f, 1.f}, std::make_shared<Material>("Far"));
+    Box({0.f, 0.f, 5.f}, glm::vec3(1.f), std::make_shared<Material>("Near"));
+    Box({0.f, 0.f, 4.f}, glm::vec3(1.f),
+        std::make_shared<Material>("Clear", glm::vec4(1.f, 1.f, 1.f, 0.f), RenderMode::Transparent));
+    engine::Texture frame = Frame();
+    EXPECT_EQ(At(frame, kSize / 2, kSize / 2).r, 1) << "the box only";
+    EXPECT_EQ(At(frame, 1, 1).r, 1) << "the wall only";
+    EXPECT_FLOAT_EQ(backend->stats().fragmentsPerPixel, 1.f);
+
+    Box({0.f, 0.f, 3.f}, glm::vec3(1.f),
+        std::make_shared<Material>("Glass", glm::vec4(1.f, 1.f, 1.f, 0.5f), RenderMode::Transparent));
+    frame = Frame();
+    EXPECT_EQ(At(frame, kSize / 2, kSize / 2).r, 2) << "glass over the box";
+    EXPECT_GT(backend->stats().fragmentsPerPixel, 1.f);
 }
 
 TEST_F(GlRenderBackendTest, TheSkyGoesFromHorizonToOverhead) {
