@@ -48,9 +48,10 @@ after(async () => {
 });
 
 // A phone in portrait: 9:19.5, touch, a device pixel ratio of 2 (1 draws faster).
-async function openPhone(query = '', deviceScaleFactor = 2) {
+async function openPhone(query = '', deviceScaleFactor = 2, initScript = null) {
   const context = await browser.newContext({ viewport: { width: 360, height: 780 }, deviceScaleFactor,
                                              hasTouch: true, isMobile: true });
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
@@ -225,5 +226,20 @@ test('autoplay plays its matches to the summary line, and a reload continues fro
   await page.goto(base + '?autoplay=1&seed=1');
   const next = await waitForLine(lines, /^match 1: level \d+/, 240000);
   assert.match(next, /^match 1: level 4 /, 'the next match is the level after the three won');
+  await context.close();
+});
+
+test('with the browser storage blocked the game plays on and says once that progress cannot be saved', async () => {
+  // As a browser that refuses storage to the page (private mode, a policy) answers.
+  const blocked = () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('storage is blocked', 'SecurityError'); };
+  };
+  const { context, page, lines } = await openPhone('?autoplay=1&seed=1', 1, blocked);
+  const summary = await waitForLine(lines, /^autoplay: \d+ won, \d+ lost of 1$/, 240000);
+  assert.equal(summary, 'autoplay: 1 won, 0 lost of 1', lines.join('\n'));
+  assert.ok(lines.some((line) => /Browser storage: the kept files cannot be read/.test(line)), lines.join('\n'));
+  const told = lines.filter((line) => /Your progress cannot be saved right now\. The game's data folder cannot be written\./.test(line));
+  assert.equal(told.length, 1, lines.join('\n'));
+  assert.ok(!lines.some((line) => /page error|Aborted/.test(line)), lines.join('\n'));
   await context.close();
 });
