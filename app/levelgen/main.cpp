@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options.seed);
-    content::RegisterTemplates();
+    content::RegisterLevelTemplates();
 
     engine::Scene scene(false);
     scene.MakeActive();

@@ -83,6 +83,25 @@ std::size_t FloatSlot(std::uint32_t bits) {
 
 }  // namespace
 
+namespace {
+
+// Prints a float the table does not hold, and keeps its text in `entry`
+// unless that is null. Out of line, so that the common path stays small.
+[[gnu::noinline]] void PrintNewFloat(Printer& out, float value, FloatText* entry) {
+    const double shortest = ShortestDouble(value);
+    char text[64];
+    const char* end = nlohmann::detail::to_chars(text, text + sizeof text, shortest);
+    const auto length = static_cast<std::size_t>(end - text);
+    out.Put(std::string_view(text, length));
+    if (entry && length <= sizeof entry->text) {
+        entry->bits = std::bit_cast<std::uint32_t>(value);
+        entry->length = static_cast<std::uint8_t>(length);
+        std::memcpy(entry->text, text, length);
+    }
+}
+
+}  // namespace
+
 void PrintFloat(Printer& out, float value) {
     if (!std::isfinite(value)) {
         out.Put("null");
@@ -91,33 +110,20 @@ void PrintFloat(Printer& out, float value) {
     static thread_local std::array<FloatText, kFloatTexts> recent;
     const auto bits = std::bit_cast<std::uint32_t>(value);
     std::size_t slot = FloatSlot(bits);
-    FloatText* entry = nullptr;
     for (int probe = 0; probe < kFloatProbes; ++probe, slot = (slot + 1) & (kFloatTexts - 1)) {
         FloatText& candidate = recent[slot];
-        if (candidate.length != 0 && candidate.bits == bits) {
+        if (candidate.length == 0) return PrintNewFloat(out, value, &candidate);
+        if (candidate.bits == bits) {
             // The whole text buffer is copied; only `length` bytes count.
             char* p = out.Room(sizeof candidate.text);
             std::memcpy(p, candidate.text, sizeof candidate.text);
             out.Advance(p + candidate.length);
             return;
         }
-        if (candidate.length == 0) {
-            entry = &candidate;
-            break;
-        }
     }
-    // Not seen: print it, and keep it when a probed slot was free (the first
-    // one of the run otherwise stays, so a full table keeps its texts).
-    const double shortest = ShortestDouble(value);
-    char text[64];
-    const char* end = nlohmann::detail::to_chars(text, text + sizeof text, shortest);
-    const auto length = static_cast<std::size_t>(end - text);
-    out.Put(std::string_view(text, length));
-    if (entry && length <= sizeof entry->text) {
-        entry->bits = bits;
-        entry->length = static_cast<std::uint8_t>(length);
-        std::memcpy(entry->text, text, length);
-    }
+    // The probed slots hold other values: print it without keeping it, so a
+    // full table keeps the texts it has.
+    PrintNewFloat(out, value, nullptr);
 }
 
 void PrintString(Printer& out, std::string_view value) {
