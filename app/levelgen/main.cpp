@@ -26,7 +26,10 @@ namespace {
 // The level file is written beside the target, record by record as the
 // levels are made, and renamed over it at the end, so a failed run leaves the
 // old file whole. A second thread prints and writes the records while the
-// next ones are generated; it holds only a few at a time.
+// next ones are generated; it holds only a few at a time. Written records go
+// back to the generating thread to be freed: freed on the writer, each of
+// their thousands of blocks would go back to the generating thread's heap
+// under its lock, contending with the generator's own allocations.
 class LevelFileOutput {
 public:
     explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
@@ -43,12 +46,16 @@ public:
         }
     }
     bool ok() const { return static_cast<bool>(out_); }
-    // Queues the next entry (nullopt: a null entry); waits while the queue is full.
+    // Queues the next entry (nullopt: a null entry); waits while the queue is
+    // full. Frees the entries written meanwhile, once the lock is released.
     void Add(std::optional<game::LevelData> level) {
+        std::deque<std::optional<game::LevelData>> written;
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return queue_.size() < kMaxQueued; });
         queue_.push_back(std::move(level));
+        written.swap(written_);
         changed_.notify_all();
+        lock.unlock();
     }
     // Writes what is queued, closes the file and puts it in place of the target.
     bool Commit(std::string& error) {
@@ -86,6 +93,8 @@ private:
                 changed_.notify_all();
             }
             writer_.Add(level ? &*level : nullptr);
+            std::lock_guard lock(mutex_);
+            written_.push_back(std::move(level));
         }
     }
     void Stop() {
@@ -103,6 +112,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::optional<game::LevelData>> queue_;
+    std::deque<std::optional<game::LevelData>> written_;  // to be freed by the next Add
     bool stopping_ = false;
     std::thread worker_;
     bool done_ = false;
@@ -125,7 +135,7 @@ int main(int argc, char** argv) {
 
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options.seed);
-    content::RegisterTemplates();
+    content::RegisterLevelTemplates();
 
     engine::Scene scene(false);
     scene.MakeActive();

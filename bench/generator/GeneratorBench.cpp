@@ -19,7 +19,7 @@ constexpr int kLevels = 1000;
 
 void BM_GenerateAndWriteLevels1To1000(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    content::RegisterTemplates();
+    content::RegisterLevelTemplates();
     game::LevelGenerator generator;
     content::SetUpLevelGenerator(generator);
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_generator_levels.json";

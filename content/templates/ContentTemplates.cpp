@@ -10,13 +10,17 @@
 
 namespace content {
 
-void RegisterTemplates() {
+void RegisterLevelTemplates() {
     RegisterLayers();
     RegisterMaterials();
     RegisterShellTemplates();
     RegisterDoorTemplates();
     RegisterPropTemplates();
     RegisterEnemyTemplates();
+}
+
+void RegisterTemplates() {
+    RegisterLevelTemplates();
     RegisterShotTemplates();
 }
 

@@ -4,5 +4,9 @@
 namespace content {
 
 void RegisterTemplates();
+// Registers only what level records name and the generator inspects (no
+// shots, so no skins, icons or previews): for the authoring tool. Call once,
+// instead of RegisterTemplates.
+void RegisterLevelTemplates();
 
 }  // namespace content

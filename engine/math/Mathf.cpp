@@ -59,7 +59,10 @@ float Round(float f) {
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
 
-int RoundToInt(float f) { return SaturatingToInt(Round(f)); }
+// rint rounds halves to even in the default rounding mode, which nothing
+// here changes; it gives the same whole number as Round, in one instruction
+// on most processors (only the sign of a zero result may differ).
+int RoundToInt(float f) { return SaturatingToInt(std::rint(f)); }
 int FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
 int CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
 

@@ -17,13 +17,13 @@ struct GlmVectorCodec {
         out = Json::array();
         for (int i = 0; i < N; ++i) out.push_back(detail::FloatValue(v[i]));
     }
-    static void Print(std::string& out, const V& v) {
-        out += '[';
+    static void Print(Printer& out, const V& v) {
+        out.Put('[');
         for (int i = 0; i < N; ++i) {
-            if (i > 0) out += ',';
-            Codec<float>::Print(out, v[i]);
+            if (i > 0) out.Put(',');
+            detail::PrintFloat(out, v[i]);
         }
-        out += ']';
+        out.Put(']');
     }
     static bool Read(const Json& in, V& v) {
         if (!in.is_array() || in.size() != static_cast<size_t>(N)) return false;
@@ -47,7 +47,7 @@ struct Codec<glm::vec4> : GlmVectorCodec<4> {};
 template <>
 struct Codec<glm::quat> {
     static void Write(Json& out, const glm::quat& q) { Codec<glm::vec4>::Write(out, glm::vec4(q.x, q.y, q.z, q.w)); }
-    static void Print(std::string& out, const glm::quat& q) {
+    static void Print(Printer& out, const glm::quat& q) {
         Codec<glm::vec4>::Print(out, glm::vec4(q.x, q.y, q.z, q.w));
     }
     static bool Read(const Json& in, glm::quat& q) {
@@ -66,11 +66,11 @@ struct Codec<std::shared_ptr<T>> {
         else
             out = nullptr;
     }
-    static void Print(std::string& out, const std::shared_ptr<T>& p) {
+    static void Print(Printer& out, const std::shared_ptr<T>& p) {
         if (p)
             detail::Print(out, *p);
         else
-            out += "null";
+            out.Put("null");
     }
     static bool Read(const Json& in, std::shared_ptr<T>& p, std::string& where) {
         if (in.is_null()) {

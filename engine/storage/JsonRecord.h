@@ -35,7 +35,7 @@
 // ToJson prints the text straight from the values, without building a JSON
 // tree, byte for byte what the library's printer makes of ToValue(value); a
 // codec that can print itself declares
-//     static void Print(std::string& out, const T& value);   // appends the text
+//     static void Print(engine::json::Printer& out, const T& value);   // appends the text
 // and one that cannot is printed through its Write.
 //
 // A list of records is simply a std::vector: ToJson(levels) gives a JSON
@@ -47,6 +47,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -72,6 +73,43 @@ struct Field {
 template <class T>
 struct Codec;
 
+// Appends text to a string through a bare cursor: the string is grown ahead
+// (doubling) and cut back to what was written when the printer is finished or
+// destroyed. Until then the string holds unwritten bytes past the text.
+class Printer {
+public:
+    explicit Printer(std::string& out) : out_(out), pos_(out.data() + out.size()), end_(pos_) {}
+    ~Printer() { Finish(); }
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // At least `n` writable bytes at the returned cursor; Advance past what was written.
+    char* Room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - pos_) < n) Grow(n);
+        return pos_;
+    }
+    void Advance(char* to) { pos_ = to; }
+    void Put(char c) {
+        Room(1);
+        *pos_++ = c;
+    }
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        pos_ += text.size();
+    }
+    // Cuts the string to the text written so far; the printer may go on after it.
+    void Finish() {
+        out_.resize(static_cast<std::size_t>(pos_ - out_.data()));
+        pos_ = end_ = out_.data() + out_.size();
+    }
+
+private:
+    void Grow(std::size_t n);
+    std::string& out_;
+    char* pos_;
+    char* end_;
+};
+
 namespace detail {
 
 template <class R, class Class, class Member>
@@ -94,9 +132,21 @@ Json FloatValue(float value);
 // The double FloatValue holds for a finite float.
 double ShortestDouble(float value);
 // Append the compact text of a number or string, as Dump would print it.
-void PrintDouble(std::string& out, double value);
-void PrintFloat(std::string& out, float value);
-void PrintString(std::string& out, std::string_view value);
+void PrintDouble(Printer& out, double value);
+void PrintFloat(Printer& out, float value);
+void PrintString(Printer& out, std::string_view value);
+// Appends `"name":`, after a comma unless it is the first member. Member
+// names are C++ identifiers, so they need no escapes.
+inline void PrintKey(Printer& out, std::string_view name, bool first) {
+    char* p = out.Room(name.size() + 4);
+    if (!first) *p++ = ',';
+    *p++ = '"';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    *p++ = '"';
+    *p++ = ':';
+    out.Advance(p);
+}
 // Narrows a parsed number to float; false when it lies beyond the float range.
 bool NarrowToFloat(double value, float& out);
 // Extends a failure path: "stages" + "[2]" -> "stages[2]", "stages[2]" + "kind" -> "stages[2].kind".
@@ -124,30 +174,30 @@ void Write(Json& out, const T& value) {
 }
 
 template <class T>
-concept HasPrint = requires(std::string& out, const T& value) { Codec<T>::Print(out, value); };
+concept HasPrint = requires(Printer& out, const T& value) { Codec<T>::Print(out, value); };
 
 // Appends the compact text of `value`, the same bytes as Dump of its Write.
 template <class T>
-void Print(std::string& out, const T& value) {
+void Print(Printer& out, const T& value) {
     if constexpr (HasPrint<T>) {
         Codec<T>::Print(out, value);
     } else {
         Json tree;
         Codec<T>::Write(tree, value);
-        out += Dump(tree);
+        out.Put(Dump(tree));
     }
 }
 
 template <class Range>
-void PrintArray(std::string& out, const Range& values) {
-    out += '[';
+void PrintArray(Printer& out, const Range& values) {
+    out.Put('[');
     bool first = true;
     for (const auto& v : values) {
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
         Print(out, v);
     }
-    out += ']';
+    out.Put(']');
 }
 
 template <class T>
@@ -189,7 +239,7 @@ constexpr auto FieldsOf() {
 template <>
 struct Codec<bool> {
     static void Write(Json& out, bool value) { out = value; }
-    static void Print(std::string& out, bool value) { out += value ? "true" : "false"; }
+    static void Print(Printer& out, bool value) { out.Put(value ? std::string_view("true") : std::string_view("false")); }
     static bool Read(const Json& in, bool& value) {
         if (!in.is_boolean()) return false;
         value = in.get<bool>();
@@ -200,9 +250,9 @@ struct Codec<bool> {
 template <detail::Integer T>
 struct Codec<T> {
     static void Write(Json& out, T value) { out = value; }
-    static void Print(std::string& out, T value) {
-        char text[24];
-        out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    static void Print(Printer& out, T value) {
+        char* p = out.Room(24);
+        out.Advance(std::to_chars(p, p + 24, value).ptr);
     }
     static bool Read(const Json& in, T& value) {
         if (in.is_number_unsigned()) {
@@ -235,7 +285,7 @@ template <detail::Enum T>
 struct Codec<T> {
     using Underlying = std::underlying_type_t<T>;
     static void Write(Json& out, T value) { Codec<Underlying>::Write(out, static_cast<Underlying>(value)); }
-    static void Print(std::string& out, T value) { Codec<Underlying>::Print(out, static_cast<Underlying>(value)); }
+    static void Print(Printer& out, T value) { Codec<Underlying>::Print(out, static_cast<Underlying>(value)); }
     static bool Read(const Json& in, T& value) {
         Underlying raw{};
         if (!Codec<Underlying>::Read(in, raw)) return false;
@@ -255,7 +305,7 @@ struct Codec<T> {
             out = nullptr;
         }
     }
-    static void Print(std::string& out, T value) {
+    static void Print(Printer& out, T value) {
         if constexpr (std::is_same_v<T, float>) {
             detail::PrintFloat(out, value);
         } else {
@@ -281,7 +331,7 @@ struct Codec<T> {
 template <>
 struct Codec<std::string> {
     static void Write(Json& out, const std::string& value) { out = value; }
-    static void Print(std::string& out, const std::string& value) { detail::PrintString(out, value); }
+    static void Print(Printer& out, const std::string& value) { detail::PrintString(out, value); }
     static bool Read(const Json& in, std::string& value) {
         if (in.is_null()) {
             value.clear();
@@ -311,11 +361,11 @@ struct Codec<std::optional<T>> {
             out = nullptr;
         }
     }
-    static void Print(std::string& out, const std::optional<T>& value) {
+    static void Print(Printer& out, const std::optional<T>& value) {
         if (value) {
             detail::Print(out, *value);
         } else {
-            out += "null";
+            out.Put("null");
         }
     }
     static bool Read(const Json& in, std::optional<T>& value, std::string& where) {
@@ -340,7 +390,7 @@ struct Codec<std::vector<T, Allocator>> {
             out.push_back(std::move(element));
         }
     }
-    static void Print(std::string& out, const std::vector<T, Allocator>& values) { detail::PrintArray(out, values); }
+    static void Print(Printer& out, const std::vector<T, Allocator>& values) { detail::PrintArray(out, values); }
     static bool Read(const Json& in, std::vector<T, Allocator>& values, std::string& where) {
         if (!in.is_array()) return false;
         std::vector<T, Allocator> read;
@@ -369,7 +419,7 @@ struct Codec<std::array<T, N>> {
             out.push_back(std::move(element));
         }
     }
-    static void Print(std::string& out, const std::array<T, N>& values) { detail::PrintArray(out, values); }
+    static void Print(Printer& out, const std::array<T, N>& values) { detail::PrintArray(out, values); }
     static bool Read(const Json& in, std::array<T, N>& values, std::string& where) {
         if (!in.is_array() || in.size() != N) return false;
         std::array<T, N> read = values;
@@ -395,22 +445,15 @@ struct Codec<T> {
             },
             FieldsOf<T>());
     }
-    static void Print(std::string& out, const T& record) {
-        out += '{';
-        bool first = true;
-        std::apply(
-            [&](const auto&... field) {
-                [[maybe_unused]] auto printOne = [&](const auto& f) {
-                    if (!first) out += ',';
-                    first = false;
-                    detail::PrintString(out, f.name);
-                    out += ':';
-                    detail::Print(out, record.*(f.member));
-                };
-                (printOne(field), ...);
-            },
-            FieldsOf<T>());
-        out += '}';
+    static void Print(Printer& out, const T& record) {
+        out.Put('{');
+        constexpr auto fields = FieldsOf<T>();
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((detail::PrintKey(out, std::get<I>(fields).name, I == 0),
+              detail::Print(out, record.*(std::get<I>(fields).member))),
+             ...);
+        }(std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
+        out.Put('}');
     }
     // Members absent from `in` keep the values `record` already has.
     static bool Read(const Json& in, T& record, std::string& where) {
@@ -461,7 +504,10 @@ namespace engine {
 template <class T>
 std::string ToJson(const T& value) {
     std::string out;
-    json::detail::Print(out, value);
+    {
+        json::Printer printer(out);
+        json::detail::Print(printer, value);
+    }
     return out;
 }
 
@@ -469,7 +515,8 @@ std::string ToJson(const T& value) {
 // buffer.
 template <class T>
 void AppendJson(std::string& out, const T& value) {
-    json::detail::Print(out, value);
+    json::Printer printer(out);
+    json::detail::Print(printer, value);
 }
 
 // The value read from `text`, starting from a default-constructed T; nullopt

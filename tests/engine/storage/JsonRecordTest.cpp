@@ -248,3 +248,49 @@ TEST(JsonRecordTest, PrintedTextIsTheTreePrintersText) {
     points.push_back({-0.f, std::numeric_limits<float>::infinity()});
     EXPECT_EQ(ToJson(points), TreeText(points));
 }
+
+namespace records {
+
+struct Mixed {
+    std::int64_t whole = 0;
+    std::uint64_t count = 0;
+    double number = 0;
+    float single = 0;
+    std::string text;
+};
+SHADOWSHOT_RECORD(Mixed, whole, count, number, single, text)
+
+}  // namespace records
+
+TEST(JsonRecordTest, TrickyNumbersAndTextsPrintAsPinned) {
+    using records::Mixed;
+    struct Case {
+        Mixed value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), -0.0, -0.f, ""},
+         R"({"whole":-9223372036854775808,"count":18446744073709551615,"number":-0.0,"single":-0.0,"text":""})"},
+        {{std::numeric_limits<std::int64_t>::max(), 0, 1e21, 1e-45f, "tab\there \"q\" back\\slash"},
+         R"({"whole":9223372036854775807,"count":0,"number":1e+21,"single":1e-45,"text":"tab\there \"q\" back\\slash"})"},
+        {{-1, 1, 0.1, 0.1f, "caf\xc3\xa9 \xe2\x82\xac"},
+         "{\"whole\":-1,\"count\":1,\"number\":0.1,\"single\":0.1,\"text\":\"caf\xc3\xa9 \xe2\x82\xac\"}"},
+        {{0, 2, 1e-5, 16777216.f, "bell\x07 nul\x1f"},
+         R"({"whole":0,"count":2,"number":1e-05,"single":16777216.0,"text":"bell\u0007 nul\u001f"})"},
+        {{0, 3, 123456789012345.6, 3.4028235e38f, "cut \xc3"},
+         "{\"whole\":0,\"count\":3,\"number\":123456789012345.6,\"single\":3.4028235e+38,\"text\":\"cut \xef\xbf\xbd\"}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToJson(c.value), c.text);
+        EXPECT_EQ(ToJson(c.value), TreeText(c.value));
+    }
+
+    // Appending keeps what the buffer held, also when the text outgrows it.
+    std::string buffer = "head,";
+    std::vector<Mixed> many(5000, cases[1].value);
+    for (size_t i = 0; i < many.size(); ++i) many[i].single = static_cast<float>(i) * 0.37f;
+    engine::AppendJson(buffer, many);
+    EXPECT_EQ(buffer, "head," + TreeText(many));
+    engine::AppendJson(buffer, many);
+    EXPECT_EQ(buffer, "head," + TreeText(many) + TreeText(many)) << "float texts kept from the first pass";
+}
