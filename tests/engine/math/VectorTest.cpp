@@ -13,7 +13,7 @@ namespace {
 
 using test::VecNear;
 
-const glm::vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
+const glm::vec3 kRight(1, 0, 0), kUp(0, 1, 0), kForward(0, 0, 1);
 
 TEST(Vector, AnglesAreInDegreesAndPreciseWhenSmall) {
     const float tiny = 0.001f * Deg2Rad;
@@ -22,14 +22,14 @@ TEST(Vector, AnglesAreInDegreesAndPreciseWhenSmall) {
         float angle, signedAngle;
     };
     const Case cases[] = {
-        {kX, kX, kY, 0.0f, 0.0f},
-        {kZ, kX, kY, 90.0f, 90.0f},
-        {kX, kZ, kY, 90.0f, -90.0f},
-        {kX, -kX, kY, 180.0f, 180.0f},
-        {kX, {1, 1, 0}, kZ, 45.0f, 45.0f},
-        {{2, 0, 0}, {0, 0, 5}, -kY, 90.0f, 90.0f},
-        {kX, {std::cos(tiny), std::sin(tiny), 0}, kZ, 0.001f, 0.001f},
-        {glm::vec3(0), kX, kY, 0.0f, 0.0f},
+        {kRight, kRight, kUp, 0.0f, 0.0f},
+        {kForward, kRight, kUp, 90.0f, 90.0f},
+        {kRight, kForward, kUp, 90.0f, -90.0f},
+        {kRight, -kRight, kUp, 180.0f, 180.0f},
+        {kRight, {1, 1, 0}, kForward, 45.0f, 45.0f},
+        {{2, 0, 0}, {0, 0, 5}, -kUp, 90.0f, 90.0f},
+        {kRight, {std::cos(tiny), std::sin(tiny), 0}, kForward, 0.001f, 0.001f},
+        {glm::vec3(0), kRight, kUp, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
@@ -58,20 +58,20 @@ TEST(Vector, ProjectionsAndLengths) {
         {"clamp short", ClampMagnitude({0.3f, 0.4f, 0}, 2.0f), {0.3f, 0.4f, 0}},
         {"normalized", Normalized({0, 3, 4}), {0, 0.6f, 0.8f}},
         {"normalized tiny", Normalized({1e-7f, 0, 0}), glm::vec3(0)},
-        {"reflect", Reflect({1, -1, 0}, kY), {1, 1, 0}},
+        {"reflect", Reflect({1, -1, 0}, kUp), {1, 1, 0}},
         {"move towards step", MoveTowards(glm::vec3(0), {3, 4, 0}, 2.0f), {1.2f, 1.6f, 0}},
         {"move towards arrives", MoveTowards({1, 1, 1}, {1, 2, 1}, 2.0f), {1, 2, 1}},
-        {"lerp clamps", Lerp(kX, kY, 1.5f), kY},
-        {"slerp turns and scales", Slerp(kX, 3.0f * kZ, 0.5f), glm::normalize(glm::vec3(1, 0, 1)) * 2.0f},
-        {"slerp third", Slerp(kZ, kX, 1.0f / 3.0f), {0.5f, 0, std::sqrt(3.0f) / 2}},
-        {"slerp clamps", Slerp(kX, 3.0f * kZ, 2.0f), 3.0f * kZ},
-        {"slerp from zero", Slerp(glm::vec3(0), 2.0f * kY, 0.5f), kY},
+        {"lerp clamps", Lerp(kRight, kUp, 1.5f), kUp},
+        {"slerp turns and scales", Slerp(kRight, 3.0f * kForward, 0.5f), glm::normalize(glm::vec3(1, 0, 1)) * 2.0f},
+        {"slerp third", Slerp(kForward, kRight, 1.0f / 3.0f), {0.5f, 0, std::sqrt(3.0f) / 2}},
+        {"slerp clamps", Slerp(kRight, 3.0f * kForward, 2.0f), 3.0f * kForward},
+        {"slerp from zero", Slerp(glm::vec3(0), 2.0f * kUp, 0.5f), kUp},
     };
     for (const Case& c : cases) EXPECT_TRUE(VecNear(c.actual, c.expected, 1e-5f)) << c.name;
 
-    const glm::vec3 half = Slerp(kX, -kX, 0.5f);
+    const glm::vec3 half = Slerp(kRight, -kRight, 0.5f);
     EXPECT_NEAR(Magnitude(half), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(half, kX), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(half, kRight), 0.0f, 1e-5f);
 
     EXPECT_FLOAT_EQ(Distance({1, 2, 3}, {4, 6, 3}), 5.0f);
     EXPECT_FLOAT_EQ(SqrMagnitude({1, 2, 3}), 14.0f);

@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kEnemy = 9, kRagdoll = 10;
-constexpr int kEnemies = 1 << kEnemy, kCharacters = kEnemies | (1 << kRagdoll);
+constexpr int kEnemyLayer = 9, kRagdollLayer = 10;
+constexpr int kEnemyMask = 1 << kEnemyLayer, kCharacterMask = kEnemyMask | (1 << kRagdollLayer);
 
 // Along +x from the origin: Head, a kinematic ragdoll bone (0.75..1.25), A
 // (1.5..2.5), K under Holder (3.5..4.5), S (5.5..6.5), then Crate, a
@@ -24,19 +24,19 @@ constexpr int kEnemies = 1 << kEnemy, kCharacters = kEnemies | (1 << kRagdoll);
 class QuerySyncTest : public test::PhysicsFixture {
 protected:
     QuerySyncTest() {
-        head = Sphere("Head", {1, 0, 0}, 0.25f, kRagdoll);
+        head = Sphere("Head", {1, 0, 0}, 0.25f, kRagdollLayer);
         head->AddComponent<Rigidbody>()->SetKinematic(true);
-        a = Sphere("A", {2, 0, 0}, 0.5f, kEnemy);
+        a = Sphere("A", {2, 0, 0}, 0.5f, kEnemyLayer);
         holder = GameObject::Create("Holder");
-        k = Child(*holder, "K", {4, 0, 0}, kEnemy);
+        k = Child(*holder, "K", {4, 0, 0}, kEnemyLayer);
         k->AddComponent<SphereCollider>()->SetRadius(0.5f);
-        s = Box("S", {6, 0, 0}, glm::vec3(1), kEnemy);
+        s = Box("S", {6, 0, 0}, glm::vec3(1), kEnemyLayer);
         crate = GameObject::Create("Crate");
         crate->transform().SetPosition({8, 0, 0});
         crate->AddComponent<Rigidbody>()->SetKinematic(true);
-        crateBox = Child(*crate, "CrateBox", {0, 0, 0}, kEnemy);
+        crateBox = Child(*crate, "CrateBox", {0, 0, 0}, kEnemyLayer);
         crateBox->AddComponent<BoxCollider>();
-        Child(*crate, "Bone", {1.5f, 0, 0}, kRagdoll)->AddComponent<SphereCollider>()->SetRadius(0.25f);
+        Child(*crate, "Bone", {1.5f, 0, 0}, kRagdollLayer)->AddComponent<SphereCollider>()->SetRadius(0.25f);
     }
 
     static GameObject* Child(GameObject& parent, const char* name, glm::vec3 at, int layer) {
@@ -50,10 +50,10 @@ protected:
     // thin sphere cast reaches (through the ragdoll bones).
     std::vector<std::string> Look() {
         std::vector<std::string> out;
-        for (const RaycastHit& hit : world->RaycastAll({0, 0, 0}, {1, 0, 0}, 20, kCharacters))
+        for (const RaycastHit& hit : world->RaycastAll({0, 0, 0}, {1, 0, 0}, 20, kCharacterMask))
             out.push_back(fmt::format("{}@{:.2f}", hit.collider->gameObject().name(), hit.distance));
         RaycastHit hit;
-        if (world->SphereCast({0, 0, 0}, 0.1f, {1, 0, 0}, hit, 20, kEnemies))
+        if (world->SphereCast({0, 0, 0}, 0.1f, {1, 0, 0}, hit, 20, kEnemyMask))
             out.push_back(fmt::format("cast {}@{:.2f}", hit.collider->gameObject().name(), hit.distance));
         return out;
     }
@@ -101,11 +101,11 @@ TEST_F(QuerySyncTest, EachQuerySeesTheChangesMadeSinceTheLastOne) {
          {"Head@0.75", "K@7.00", "CrateBox@9.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
         {"part moved on its body", [&] { crateBox->transform().SetLocalPosition({-1, 0, 0}); },
          {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
-        {"bone moved onto the enemy layer", [&] { head->SetLayer(kEnemy); },
+        {"bone moved onto the enemy layer", [&] { head->SetLayer(kEnemyLayer); },
          {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast Head@0.65"}},
         {"bone back on the ragdoll layer, shape made smaller",
          [&] {
-             head->SetLayer(kRagdoll);
+             head->SetLayer(kRagdollLayer);
              k->GetComponent<SphereCollider>()->SetRadius(0.25f);
          },
          {"Head@0.75", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@7.40"}},

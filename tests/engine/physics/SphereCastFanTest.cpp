@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWall = 8, kOther = 9;
-constexpr int kWalls = 1 << kWall;
+constexpr int kWallLayer = 8, kOtherLayer = 9;
+constexpr int kWallMask = 1 << kWallLayer;
 
 // Around the origin: walls at several ranges and angles (one turned), a
 // trigger, a ball on another layer, a capsule, a kinematic body of two boxes
@@ -24,24 +24,24 @@ constexpr int kWalls = 1 << kWall;
 class SphereCastFanTest : public test::PhysicsFixture {
 protected:
     SphereCastFanTest() {
-        Box("North", {0, 0, 4}, {6, 2, 0.4f}, kWall);
-        Box("East", {7, 0, 1}, {0.4f, 2, 8}, kWall)->transform().SetRotation(
+        Box("North", {0, 0, 4}, {6, 2, 0.4f}, kWallLayer);
+        Box("East", {7, 0, 1}, {0.4f, 2, 8}, kWallLayer)->transform().SetRotation(
             glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0)));
-        Box("SouthWest", {-3, 0, -3}, {1, 2, 1}, kWall);
-        Box("Origin", {0.1f, 0, 0}, {0.5f, 0.5f, 0.5f}, kWall);
-        Sphere("Trigger", {-2, 0, 2}, 0.5f, kWall)->GetComponent<Collider>()->SetTrigger(true);
-        Sphere("Other", {2, 0, -2}, 0.5f, kOther);
-        GameObject* pipe = Box("PipeHolder", {-5, 0, 0}, {0.1f, 0.1f, 0.1f}, kOther);
+        Box("SouthWest", {-3, 0, -3}, {1, 2, 1}, kWallLayer);
+        Box("Origin", {0.1f, 0, 0}, {0.5f, 0.5f, 0.5f}, kWallLayer);
+        Sphere("Trigger", {-2, 0, 2}, 0.5f, kWallLayer)->GetComponent<Collider>()->SetTrigger(true);
+        Sphere("Other", {2, 0, -2}, 0.5f, kOtherLayer);
+        GameObject* pipe = Box("PipeHolder", {-5, 0, 0}, {0.1f, 0.1f, 0.1f}, kOtherLayer);
         auto* capsule = pipe->AddComponent<CapsuleCollider>();
         capsule->SetRadius(0.4f);
         capsule->SetHeight(3);
         GameObject* crate = GameObject::Create("Crate");
-        crate->SetLayer(kWall);
+        crate->SetLayer(kWallLayer);
         crate->transform().SetPosition({0, 0, -5});
         crate->AddComponent<Rigidbody>()->SetKinematic(true);
         for (float x : {-1.f, 1.f}) {
             GameObject* part = GameObject::Create("CratePart", &crate->transform());
-            part->SetLayer(kWall);
+            part->SetLayer(kWallLayer);
             part->transform().SetLocalPosition({x, 0, 0});
             part->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
         }
@@ -93,13 +93,13 @@ TEST_P(FanCases, EveryRayEndsWhereALoneSphereCastEndsIt) {
     EXPECT_EQ(hits.back().collider, nullptr) << "slots past the rays are cleared";
     // The fan reached walls, the body's parts and, when asked, the trigger.
     EXPECT_TRUE(names.count("North") && names.count("CratePart")) << names.size();
-    EXPECT_EQ(names.count("Trigger"), c.triggers == QueryTriggers::Collide && (c.mask & kWalls) ? 1u : 0u);
+    EXPECT_EQ(names.count("Trigger"), c.triggers == QueryTriggers::Collide && (c.mask & kWallMask) ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fans, FanCases,
-    ::testing::Values(FanCase{"WallsWithTriggers", kWalls, QueryTriggers::Collide, 10.f, {0, 0, 0}},
-                      FanCase{"WallsWithoutTriggers", kWalls, QueryTriggers::Ignore, 10.f, {0, 0, 0}},
+    ::testing::Values(FanCase{"WallsWithTriggers", kWallMask, QueryTriggers::Collide, 10.f, {0, 0, 0}},
+                      FanCase{"WallsWithoutTriggers", kWallMask, QueryTriggers::Ignore, 10.f, {0, 0, 0}},
                       FanCase{"EveryLayerEndless", Physics::AllLayers, QueryTriggers::Collide, Physics::Infinity,
                               {0, 0.3f, 0}},
                       FanCase{"ShortReachOffCentre", Physics::AllLayers, QueryTriggers::Collide, 6.f,
@@ -109,18 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SphereCastFanTest, OnlyAsManyRaysAsHitSlotsAreCast) {
     const std::vector<glm::vec3> directions{{0, 0, 1}, {0, 0, -1}};
     std::vector<RaycastHit> hits(1);
-    EXPECT_EQ(world->SphereCastFan({0, 0, 0}, 0.2f, directions, hits, 10.f, kWalls), 1);
+    EXPECT_EQ(world->SphereCastFan({0, 0, 0}, 0.2f, directions, hits, 10.f, kWallMask), 1);
     EXPECT_EQ(hits[0].collider->gameObject().name(), "North");
-    EXPECT_EQ(world->SphereCastFan({0, 0, 0}, 0.f, directions, hits, 10.f, kWalls), 0) << "no radius";
+    EXPECT_EQ(world->SphereCastFan({0, 0, 0}, 0.f, directions, hits, 10.f, kWallMask), 0) << "no radius";
     EXPECT_EQ(hits[0].collider, nullptr);
 }
 
 TEST_F(SphereCastFanTest, AWallBesideTheRaysWithinTheSphereRadiusIsStruck) {
     // The wall's box lies wholly outside the ray's own line, 0.15 to the side.
-    Box("Beside", {-3.5f, 0, 8.25f}, {1, 1, 0.2f}, kWall);
+    Box("Beside", {-3.5f, 0, 8.25f}, {1, 1, 0.2f}, kWallLayer);
     const std::vector<glm::vec3> directions{{1, 0, 0}};
     std::vector<RaycastHit> hits(1);
-    ASSERT_EQ(world->SphereCastFan({-5, 0, 8}, 0.2f, directions, hits, 3.f, kWalls), 1);
+    ASSERT_EQ(world->SphereCastFan({-5, 0, 8}, 0.2f, directions, hits, 3.f, kWallMask), 1);
     EXPECT_EQ(hits[0].collider->gameObject().name(), "Beside");
 }
 

@@ -69,7 +69,7 @@ void InAndOutByPosition(TriggerTest& t, GameObject& mover) {
     t.StepFixed(3);
 }
 
-const TriggerCase kCases[] = {
+const TriggerCase kTriggerCases[] = {
     {"KinematicMoverSetByPosition",
      [](TriggerTest& t) {
          InAndOutByPosition(t, *t.Mover({5, 0, 0}, true));
@@ -187,7 +187,7 @@ TEST_P(TriggerCaseTest, ReportsEachEntryAndExitOnce) {
     EXPECT_EQ(g_log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TriggerCaseTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerCaseTest, ::testing::ValuesIn(kTriggerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, CallbacksMayDestroyWhatTheyTouch) {

@@ -14,7 +14,7 @@ using engine::GameObject;
 
 namespace {
 
-class Target : public engine::Component, public game::IHittable {
+class ShotTarget : public engine::Component, public game::IHittable {
 public:
     void OnHit(engine::Collider&, GameObject* hitter, float damage) override {
         ++hits;
@@ -44,13 +44,13 @@ protected:
         shot->damage = 25.f;
         shot->hitMask = 1 << kTargetLayer;
     }
-    Target& Place(const char* tag, float z) {
+    ShotTarget& Place(const char* tag, float z) {
         GameObject* object = GameObject::Create(tag);
         object->SetTag(tag);
         object->SetLayer(kTargetLayer);
         object->transform().SetPosition({0, 0, z});
         object->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 0.5f});
-        return *object->AddComponent<Target>();
+        return *object->AddComponent<ShotTarget>();
     }
     game::E_ShotTemp* shot = nullptr;
 };
@@ -65,7 +65,7 @@ class StrikeCases : public EnemyShotTest, public ::testing::WithParamInterface<S
 
 TEST_P(StrikeCases, StrikesByTheTagOfTheVolume) {
     const StrikeCase& c = GetParam();
-    Target& target = Place(c.tag.c_str(), 2.f);
+    ShotTarget& target = Place(c.tag.c_str(), 2.f);
     Step(30);  // half a second at 10 units per second
     // Until the end clip has played the shot keeps striking; its targets
     // ignore a repeated hitter themselves.

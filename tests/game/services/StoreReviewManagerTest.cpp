@@ -14,11 +14,11 @@
 #include "tests/support/game/GameHarness.h"
 
 using namespace game;
-using Mode = engine::LocalReviewService::Mode;
+using ReviewMode = engine::LocalReviewService::Mode;
 
 namespace {
 
-engine::LocalReviewService& UseReviews(Mode mode) {
+engine::LocalReviewService& UseReviews(ReviewMode mode) {
     auto service = std::make_unique<engine::LocalReviewService>(mode);
     engine::LocalReviewService& local = *service;
     engine::ReviewService::SetCurrent(std::move(service));
@@ -27,11 +27,11 @@ engine::LocalReviewService& UseReviews(Mode mode) {
 
 class StoreReviewTest : public ::testing::Test {
 protected:
-    explicit StoreReviewTest(Mode mode = Mode::Works) : reviews(UseReviews(mode)), game({test::SampleLevel(0, 1)}) {
+    explicit StoreReviewTest(ReviewMode mode = ReviewMode::Works) : reviews(UseReviews(mode)), game({test::SampleLevel(0, 1)}) {
         game.StepUntilLoaded();
         game.Step(2);
     }
-    ~StoreReviewTest() override { UseReviews(Mode::Works); }
+    ~StoreReviewTest() override { UseReviews(ReviewMode::Works); }
     // A scene start with the player at `level`.
     void StartAt(int32_t level) {
         GameManager::Instance->playerData.SetLevel(level);
@@ -86,7 +86,7 @@ TEST_F(StoreReviewTest, AFlowCompletedAtTwentyOneMeansNoPromptEverAfter) {
 
 class FailingReviewTest : public StoreReviewTest {
 protected:
-    FailingReviewTest() : StoreReviewTest(Mode::RequestFails) {}
+    FailingReviewTest() : StoreReviewTest(ReviewMode::RequestFails) {}
 };
 
 TEST_F(FailingReviewTest, AFailedRequestAtTwentyOneWaitsForThirtyOne) {

@@ -26,13 +26,13 @@ using namespace game;
 
 namespace {
 
-constexpr int kFps = 60;
+constexpr int kFrameRate = 60;
 
 class GiftsTest : public ::testing::Test {
 protected:
     GiftsTest() : game({test::SampleLevel(1, 2), test::SampleLevel(2, 2)}) {
         game.StepUntilLoaded();
-        game.Step(kFps);
+        game.Step(kFrameRate);
         ui = UIManager::Instance;
         gifts = GiftSystemManager::Instance;
     }
@@ -47,7 +47,7 @@ protected:
     void WinAt(int32_t won) {
         record().SetLevel(won + 1);
         ui->StartSequence(ui->PlayerWinUI());
-        game.Step(4 * kFps);
+        game.Step(4 * kFrameRate);
     }
 
     test::GameHarness game;
@@ -129,7 +129,7 @@ TEST_F(GiftsTest, ALevelsGiftsArePaidAndListedOneRowEach) {
     ASSERT_EQ(gifts->GiftItemTemps.size(), 1u);
     EXPECT_EQ(gifts->GiftItemTemps[0]->info_txt->text(), skin.shotData.shotName);
     EXPECT_TRUE(Owns(skin.ID));
-    game.Step(kFps / 2);  // the card pops in
+    game.Step(kFrameRate / 2);  // the card pops in
     ASSERT_TRUE(test::ui::Press(game.scene(), "close_GiftUI_btn", [this](int f) { game.Step(f); }));
     EXPECT_FALSE(Shown(ui->GiftUI));
     EXPECT_FALSE(Shown(ui->GiftObjUI));
