@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -42,6 +43,8 @@ constexpr const char* kBrowserDataDir = "/shadowshot";
 constexpr auto kAutoplayBudget = std::chrono::milliseconds(12);
 
 struct WebGame {
+    explicit WebGame(Options chosen) : options(std::move(chosen)) {}
+
     Options options;
     std::unique_ptr<engine::gl::GameWindow> window;
     std::unique_ptr<engine::Scene> scene;
@@ -142,7 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void shadowshot_page_visible(int visible) {
 
 int RunWindowed(const Options& options) {
     if (PlaySession::NeedsFrameClock(options)) engine::TimerService::UseFrameClock(true);
-    game = new WebGame{options};
+    game = new WebGame(options);
     if (!game->options.dataDir) game->options.dataDir = kBrowserDataDir;
     engine::BrowserStorage::Load(*game->options.dataDir);
     // Never returns: the browser calls Frame from now on.

@@ -28,7 +28,8 @@ public:
 private:
     bool Connect();
 
-    DBusConnection* connection_ = nullptr;
+    // The browser build has no bus and never sets it.
+    [[maybe_unused]] DBusConnection* connection_ = nullptr;
     bool tried_ = false;
 };
 
