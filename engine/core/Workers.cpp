@@ -1,9 +1,7 @@
 #include "engine/core/Workers.h"
 
-#include <algorithm>
 #include <deque>
 #include <stdexcept>
-#include <vector>
 
 namespace engine {
 
@@ -41,19 +39,6 @@ std::deque<std::shared_ptr<Job::Queued>>& queue() {
 bool Workers::threads() { return g_threads.load(std::memory_order_relaxed); }
 
 void Workers::UseThreads(bool enabled) { g_threads = enabled && kPlatformThreads; }
-
-void Workers::ForEach(int count, int most, const std::function<void(int)>& body) {
-    if (count <= 0) return;
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int workers = threads() ? std::clamp(std::min(most, cores), 1, count) : 1;
-    auto share = [&](int first) {
-        for (int i = first; i < count; i += workers) body(i);
-    };
-    std::vector<std::thread> helpers;
-    for (int first = 1; first < workers; ++first) helpers.emplace_back(share, first);
-    share(0);
-    for (std::thread& helper : helpers) helper.join();
-}
 
 void Workers::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed,
                         const std::function<bool()>& done) {

@@ -40,10 +40,6 @@ public:
         return std::async(threads() ? std::launch::async : std::launch::deferred, std::forward<F>(work));
     }
 
-    // Calls body(i) for every i in [0, count), shared among up to `most`
-    // threads, the caller's included; returns when every call is done.
-    static void ForEach(int count, int most, const std::function<void(int)>& body);
-
     // Called with `lock` held on the mutex that guards `done`: waits on
     // `changed` until done() holds. Without threads it runs queued jobs, in
     // their order and with the lock released, until done() holds; throws

@@ -13,17 +13,6 @@ using engine::Job;
 using engine::StopToken;
 using engine::Workers;
 
-TEST(WorkersTest, ForEachCallsEveryIndexOnceWithOrWithoutThreads) {
-    for (const bool threads : {true, false}) {
-        Workers::UseThreads(threads);
-        std::vector<std::atomic<int>> calls(37);
-        Workers::ForEach(37, 8, [&](int i) { calls[static_cast<size_t>(i)]++; });
-        for (const auto& c : calls) EXPECT_EQ(c.load(), 1) << "threads " << threads;
-        Workers::ForEach(0, 8, [](int) { ADD_FAILURE() << "no index to call"; });
-    }
-    Workers::UseThreads(true);
-}
-
 class WorkersWithoutThreads : public ::testing::Test {
 protected:
     void SetUp() override { Workers::UseThreads(false); }
