@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformJournal.h"
 
 namespace engine {
 
@@ -47,7 +48,11 @@ void GameObject::SetLayer(int layer) {
         Log::Error("GameObject > SetLayer > layer must be between 0 and 31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    // What mirrors the transform (the physics world's query filter) takes the
+    // new layer in before it next answers.
+    if (transform_.journal_) transform_.journal_->Note(transform_);
 }
 
 void GameObject::SetActive(bool active) {

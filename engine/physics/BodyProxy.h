@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/LayerIndex.h"
+
 namespace engine {
 
 class Collider;
@@ -28,6 +30,7 @@ struct BodyProxy {
     size_t slot = SIZE_MAX;
     int layer = 0;
     bool moved = true;
+    LayerIndex::Entry indexed;  // the body's place in the world's layer index
     std::optional<glm::vec3> movePosition;  // MovePosition / MoveRotation for the next step
     std::optional<glm::quat> moveRotation;
 

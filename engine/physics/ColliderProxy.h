@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "engine/physics/LayerIndex.h"
+
 namespace engine {
 
 class Rigidbody;
@@ -23,6 +25,8 @@ struct ColliderProxy {
     int layer = 0;                // layer of the object's broadphase filter
     bool dirty = false;           // a setting changed: rebuild at the next sync
     bool moved = true;            // appeared, moved or changed since the last trigger pass
+    LayerIndex::Entry indexed;    // its own object's place in the world's layer index
+    LayerIndex::Entry trigger;    // a trigger's place in the world's index of triggers
 };
 
 }  // namespace engine

@@ -25,6 +25,23 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
 
+// Bullet pairs every two objects whose filters match and tests them at each
+// step, but the contacts of two objects that no push moves (static scenery,
+// kinematic bones of animated characters) are never used; leaving those
+// pairs out keeps a crowd of characters from being tested against each
+// other and against the walls around them.
+class SimulatedPairsOnly : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        return !static_cast<const btCollisionObject*>(a->m_clientObject)->isStaticOrKinematicObject() ||
+               !static_cast<const btCollisionObject*>(b->m_clientObject)->isStaticOrKinematicObject();
+    }
+};
+SimulatedPairsOnly g_simulatedPairsOnly;
+
 int Depth(const Transform& transform) {
     int depth = 0;
     for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
@@ -68,6 +85,7 @@ PhysicsWorld::Impl::Impl()
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     world.setGravity(btVector3(0, btScalar(-9.81), 0));
+    world.getPairCache()->setOverlapFilterCallback(&g_simulatedPairsOnly);
     // Static objects are refreshed by Sync when they move, so Bullet only
     // needs to recompute the boxes of the bodies it simulates.
     world.setForceUpdateAllAabbs(false);
@@ -150,10 +168,12 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             proxy.layer = layer;
             Refilter(*proxy.object, layer, own.collider->isTrigger());
         }
+        Reindex(*own.collider, false);
     }
     // SyncBody may rebuild a body, which never changes the list itself.
     for (Rigidbody* body : bodies) {
         SyncBody(*body);
+        Reindex(*body, false);
         BodyProxy& proxy = *body->proxy_;
         if (refilterAll || proxy.layer != body->gameObject().layer()) {
             proxy.layer = body->gameObject().layer();
@@ -187,9 +207,14 @@ void PhysicsWorld::Impl::SyncListed() {
         std::sort(slots->begin(), slots->end());
         slots->erase(std::unique(slots->begin(), slots->end()), slots->end());
     }
-    for (size_t slot : ownSlots)
+    for (size_t slot : ownSlots) {
         if (OwnObject& own = ownObjects[slot]; own.transform->changeStamp() != own.stamp) SyncOwnObject(own);
-    for (size_t slot : bodySlots) SyncBody(*bodies[slot]);
+        Reindex(*ownObjects[slot].collider, false);
+    }
+    for (size_t slot : bodySlots) {
+        SyncBody(*bodies[slot]);
+        Reindex(*bodies[slot], false);
+    }
 }
 
 void PhysicsWorld::Impl::SettingsChanged(Collider& collider) {
@@ -216,6 +241,7 @@ void PhysicsWorld::Impl::SyncOwnObject(OwnObject& own) {
     }
     proxy.object->setWorldTransform(VolumePose(collider));
     world.updateSingleAabb(proxy.object.get());
+    Reindex(collider, true);
 }
 
 void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
@@ -264,6 +290,7 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
         rb.activate(true);
     }
     world.updateSingleAabb(&rb);
+    Reindex(body, true);
 }
 
 void PhysicsWorld::Impl::ApplyMoves(std::vector<Rigidbody*>& moved) {
@@ -317,6 +344,8 @@ void PhysicsWorld::Impl::Step(float dt) {
     ApplyMoves(moved);
     world.stepSimulation(dt, 0);
     WriteBack(moved);
+    // The step moved these bodies: the index takes their new boxes.
+    for (Rigidbody* body : moved) Reindex(*body, true);
     // Triggers that ride on bodies follow them before overlaps are compared.
     Sync(false);
     Deliver(FindTriggerChanges());

@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TransformJournal.h"
+#include "engine/physics/LayerIndex.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -108,9 +109,10 @@ struct PhysicsWorld::Impl {
     void Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, int mask, QueryTriggers triggers, bool all);
     void Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, int mask,
                QueryTriggers triggers);
-    // The broadphase objects whose boxes touch [min, max] and that may report, appended to `out`.
+    // The objects whose boxes touch [min, max] and that may report, appended
+    // to `out`, with their boxes appended to `boxes` when given.
     void GatherBox(const btVector3& min, const btVector3& max, int mask, QueryTriggers triggers,
-                   std::vector<Candidate>& out);
+                   std::vector<Candidate>& out, std::vector<Box>* boxes = nullptr);
     // How far a sphere cast from origin reaches: maxDistance, or to the world's edge when shorter.
     float SweepLength(glm::vec3 origin, float radius, float maxDistance);
     // Sweeps a sphere of `radius` from `from` to `to` (`length` apart) against
@@ -123,6 +125,14 @@ struct PhysicsWorld::Impl {
     static Collider* Resolve(const btCollisionObject* object, int part);
     static bool Accepts(const Collider* collider, int mask, QueryTriggers triggers);
     static bool MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers);
+    // Files a collider's own object or a body in the layer index under the
+    // layers of what it carries, which it also keeps in the Bullet object's
+    // user index 2 so that MayReport rejects other layers without reading
+    // colliders. `moved`: its box changed too. Called whenever a sync visits
+    // it; a layer change lists the object's transform, so the sync before
+    // the next query visits it.
+    void Reindex(Collider& collider, bool moved);
+    void Reindex(Rigidbody& body, bool moved);
 
     // --- PhysicsWorld_Fans.cpp
     int SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> directions, std::span<RaycastHit> hits,
@@ -175,6 +185,8 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;
     std::vector<Joint*> joints;
     std::set<TriggerPair> pairs;
+    LayerIndex index;  // what box queries search, by layer
+    LayerIndex triggerIndex;  // the triggers alone: what a moving solid may enter
     uint64_t layerTableRevision;
     // Scratch of the running query; queries never call game code, so one suffices.
     std::vector<Found> found;

@@ -110,10 +110,13 @@ void PhysicsWorld::Impl::AddOwnObjectToWorld(Collider& collider) {
     int group = static_cast<int>(1u << proxy.layer);
     int mask = collider.isTrigger() ? 0 : static_cast<int>(Physics::LayerCollisionMask(proxy.layer));
     world.addCollisionObject(&object, group, mask);
+    Reindex(collider, true);
 }
 
 void PhysicsWorld::Impl::DropOwnObject(Collider& collider) {
     ColliderProxy& proxy = *collider.proxy_;
+    index.Remove(proxy.indexed);
+    triggerIndex.Remove(proxy.trigger);
     world.removeCollisionObject(proxy.object.get());
     proxy.object.reset();
     ownObjects[proxy.slot] = ownObjects.back();
@@ -180,6 +183,7 @@ void PhysicsWorld::Impl::DestroyBody(Rigidbody& body) {
     // The plain values carry the motion over to a rebuilt body.
     body.velocity_ = ToGlm(proxy.body->getLinearVelocity());
     body.angularVelocity_ = ToGlm(proxy.body->getAngularVelocity());
+    index.Remove(proxy.indexed);
     world.removeRigidBody(proxy.body.get());
     proxy.body.reset();
     proxy.compound.reset();
@@ -270,6 +274,7 @@ void PhysicsWorld::Impl::BuildBody(Rigidbody& body) {
     }
     world.addRigidBody(&rb, static_cast<int>(1u << proxy.layer),
                        static_cast<int>(Physics::LayerCollisionMask(proxy.layer)));
+    Reindex(body, true);
 }
 
 // --- joints ------------------------------------------------------------------

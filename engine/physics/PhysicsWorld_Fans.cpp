@@ -41,14 +41,15 @@ int Impl::SweepFan(glm::vec3 origin, float radius, std::span<const glm::vec3> di
     }
     const btScalar grow = radius + kFanSlack;
     fanCandidates.clear();
-    GatherBox(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow), mask, triggers, fanCandidates);
+    fanBoxes.clear();
+    GatherBox(low - btVector3(grow, grow, grow), high + btVector3(grow, grow, grow), mask, triggers, fanCandidates,
+              &fanBoxes);
 
     // Each candidate's box grown by the radius, once for all the rays.
-    fanBoxes.clear();
     const btVector3 growBy(radius, radius, radius);
-    for (const Candidate& c : fanCandidates) {
-        const btBroadphaseProxy& proxy = *c.object->getBroadphaseHandle();
-        fanBoxes.push_back({proxy.m_aabbMin - growBy, proxy.m_aabbMax + growBy});
+    for (Box& box : fanBoxes) {
+        box.min -= growBy;
+        box.max += growBy;
     }
 
     int struck = 0;

@@ -73,23 +73,6 @@ private:
     std::vector<Impl::Found>& found_;
 };
 
-// The broadphase's objects whose boxes touch a box.
-class BoxCandidates : public btBroadphaseAabbCallback {
-public:
-    BoxCandidates(int mask, QueryTriggers triggers, std::vector<Impl::Candidate>& out)
-        : mask_(mask), triggers_(triggers), out_(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (Impl::MayReport(object, mask_, triggers_)) out_.push_back({0, object});
-        return true;
-    }
-
-private:
-    int mask_;
-    QueryTriggers triggers_;
-    std::vector<Impl::Candidate>& out_;
-};
-
 class RayHits : public btCollisionWorld::RayResultCallback {
 public:
     RayHits(glm::vec3 from, glm::vec3 to, float length, int mask, QueryTriggers triggers, bool all,
@@ -235,7 +218,35 @@ bool Impl::Accepts(const Collider* collider, int mask, QueryTriggers triggers) {
            !(triggers == QueryTriggers::Ignore && collider->isTrigger());
 }
 
+void Impl::Reindex(Collider& collider, bool moved) {
+    btCollisionObject& object = *collider.proxy_->object;
+    const uint32_t layers = 1u << collider.gameObject().layer();
+    object.setUserIndex2(static_cast<int>(layers));
+    if (moved)
+        index.Place(collider.proxy_->indexed, object, layers);
+    else
+        index.Relayer(collider.proxy_->indexed, object, layers);
+    // A collider turns trigger or solid only by leaving the world and coming back.
+    if (collider.isTrigger() && moved)
+        triggerIndex.Place(collider.proxy_->trigger, object, layers);
+    else if (collider.isTrigger())
+        triggerIndex.Relayer(collider.proxy_->trigger, object, layers);
+}
+
+void Impl::Reindex(Rigidbody& body, bool moved) {
+    BodyProxy& proxy = *body.proxy_;
+    uint32_t layers = 0;
+    for (const Collider* part : proxy.parts) layers |= 1u << part->gameObject().layer();
+    proxy.body->setUserIndex2(static_cast<int>(layers));
+    if (moved)
+        index.Place(proxy.indexed, *proxy.body, layers);
+    else
+        index.Relayer(proxy.indexed, *proxy.body, layers);
+}
+
 bool Impl::MayReport(const btCollisionObject* object, int mask, QueryTriggers triggers) {
+    // What the world made carries its layers; anything else carries them all.
+    if (!(static_cast<uint32_t>(object->getUserIndex2()) & static_cast<uint32_t>(mask))) return false;
     // A body reaches the exact tests when one of its parts could be reported;
     // each part that Bullet then strikes is judged again on its own.
     if (object->getUserIndex() == kBodyObject) {
@@ -352,9 +363,13 @@ void Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxD
 }
 
 void Impl::GatherBox(const btVector3& min, const btVector3& max, int mask, QueryTriggers triggers,
-                     std::vector<Candidate>& out) {
-    BoxCandidates gather(mask, triggers, out);
-    broadphase.aabbTest(min, max, gather);
+                     std::vector<Candidate>& out, std::vector<Box>* boxes) {
+    auto gather = [&](const btCollisionObject& object, const btDbvtVolume& box) {
+        if (!MayReport(&object, mask, triggers)) return;
+        out.push_back({0, &object});
+        if (boxes) boxes->push_back({box.Mins(), box.Maxs()});
+    };
+    index.Find(min, max, static_cast<uint32_t>(mask), gather);
 }
 
 float Impl::SweepLength(glm::vec3 origin, float radius, float maxDistance) {

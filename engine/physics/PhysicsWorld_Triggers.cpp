@@ -52,22 +52,23 @@ void ForEachVolume(const btCollisionObject& object, Visit visit) {
 }
 
 // Collects the colliders that truly overlap one moving Bullet object: all of
-// them for a trigger, only triggers for a solid collider or a body. Pairs the
-// rules never report are dropped before their volumes are compared.
+// them for a trigger, which is shown everything near it; only triggers for a
+// solid collider or a body, which is shown only the triggers near it. Pairs
+// the rules never report are dropped before their volumes are compared.
 class TriggerContacts : public btBroadphaseAabbCallback {
 public:
     TriggerContacts(const btCollisionObject& self, Collider* selfCollider, std::set<Impl::TriggerPair>& found)
         : self_(self), selfCollider_(selfCollider), found_(found) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == &self_) return true;
-        if (!selfCollider_ || !selfCollider_->isTrigger()) {
-            // Solids look only for triggers, which always have their own object.
-            if (object->getUserIndex() != Impl::kColliderObject ||
-                !static_cast<const Collider*>(object->getUserPointer())->isTrigger())
-                return true;
-        }
+        Visit(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    // Compares the volumes of `other`, a trigger when self is a solid.
+    void Visit(const btCollisionObject& other) {
+        const btCollisionObject* object = &other;
+        if (object == &self_) return;
         ForEachVolume(self_, [&](const btCollisionShape& selfShape, const btTransform& selfPose, int selfPart) {
             Collider* self = selfCollider_ ? selfCollider_ : Impl::Resolve(&self_, selfPart);
             if (!self || !self->alive()) return;
@@ -81,7 +82,6 @@ public:
                     found_.insert({other, self});
             });
         });
-        return true;
     }
 
 private:
@@ -124,7 +124,13 @@ void Impl::FindOverlaps(const btCollisionObject& object, Collider* collider, std
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     TriggerContacts contacts(object, collider, found);
-    broadphase.aabbTest(min, max, contacts);
+    if (collider && collider->isTrigger()) {
+        broadphase.aabbTest(min, max, contacts);
+        return;
+    }
+    // A solid enters only triggers.
+    triggerIndex.Find(min, max, ~0u,
+                      [&](const btCollisionObject& other, const btDbvtVolume&) { contacts.Visit(other); });
 }
 
 std::vector<Impl::TriggerEvent> Impl::FindTriggerChanges() {

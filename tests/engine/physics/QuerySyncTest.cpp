@@ -46,8 +46,9 @@ protected:
         return child;
     }
 
-    // Everything along +x on the characters' layers, and the nearest enemy a
-    // thin sphere cast reaches (through the ragdoll bones).
+    // Everything along +x on the characters' layers, the nearest enemy a
+    // thin sphere cast reaches (through the ragdoll bones), and the enemies
+    // a ball round the origin overlaps, nearest first.
     std::vector<std::string> Look() {
         std::vector<std::string> out;
         for (const RaycastHit& hit : world->RaycastAll({0, 0, 0}, {1, 0, 0}, 20, kCharacterMask))
@@ -55,6 +56,10 @@ protected:
         RaycastHit hit;
         if (world->SphereCast({0, 0, 0}, 0.1f, {1, 0, 0}, hit, 20, kEnemyMask))
             out.push_back(fmt::format("cast {}@{:.2f}", hit.collider->gameObject().name(), hit.distance));
+        std::string overlap = "overlap";
+        for (const Collider* collider : world->OverlapSphere({0, 0, 0}, 20, kEnemyMask))
+            overlap += " " + collider->gameObject().name();
+        out.push_back(overlap);
         return out;
     }
 
@@ -73,49 +78,61 @@ TEST_F(QuerySyncTest, EachQuerySeesTheChangesMadeSinceTheLastOne) {
     GameObject* scaledParent = nullptr;
     const Change changes[] = {
         {"as placed", [] {},
-         {"Head@0.75", "A@1.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@1.40"}},
+         {"Head@0.75", "A@1.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@1.40",
+          "overlap A K S CrateBox"}},
         {"moved", [&] { a->transform().SetPosition({3, 0, 0}); },
-         {"Head@0.75", "A@2.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+         {"Head@0.75", "A@2.50", "K@3.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast A@2.40",
+          "overlap A K S CrateBox"}},
         {"moved with its parent", [&] { holder->transform().SetPosition({-1.5f, 0, 0}); },
-         {"Head@0.75", "K@2.00", "A@2.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast K@1.90"}},
+         {"Head@0.75", "K@2.00", "A@2.50", "S@5.50", "CrateBox@7.50", "Bone@9.25", "cast K@1.90",
+          "overlap K A S CrateBox"}},
         {"moved under a new parent twice its size",
          [&] {
              scaledParent = GameObject::Create("Scaled");
              scaledParent->transform().SetLocalScale(glm::vec3(2));
              k->transform().SetParent(&scaledParent->transform(), false);
          },
-         {"Head@0.75", "A@2.50", "S@5.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+         {"Head@0.75", "A@2.50", "S@5.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40",
+          "overlap A S K CrateBox"}},
         {"scaled", [&] { s->transform().SetLocalScale(glm::vec3(3)); },
-         {"Head@0.75", "A@2.50", "S@4.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+         {"Head@0.75", "A@2.50", "S@4.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40",
+          "overlap A S K CrateBox"}},
         {"deactivated", [&] { s->SetActive(false); },
-         {"Head@0.75", "A@2.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40"}},
+         {"Head@0.75", "A@2.50", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast A@2.40",
+          "overlap A K CrateBox"}},
         {"collider disabled", [&] { a->GetComponent<Collider>()->SetEnabled(false); },
-         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast K@6.90"}},
+         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "cast K@6.90", "overlap K CrateBox"}},
         {"moved while inactive, then activated",
          [&] {
              s->transform().SetPosition({12, 0, 0});
              s->SetActive(true);
          },
-         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "S@10.50", "cast K@6.90"}},
+         {"Head@0.75", "K@7.00", "CrateBox@7.50", "Bone@9.25", "S@10.50", "cast K@6.90",
+          "overlap K CrateBox S"}},
         {"body moved", [&] { crate->transform().SetPosition({10, 0, 0}); },
-         {"Head@0.75", "K@7.00", "CrateBox@9.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
+         {"Head@0.75", "K@7.00", "CrateBox@9.50", "S@10.50", "Bone@11.25", "cast K@6.90",
+          "overlap K CrateBox S"}},
         {"part moved on its body", [&] { crateBox->transform().SetLocalPosition({-1, 0, 0}); },
-         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@6.90"}},
+         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@6.90",
+          "overlap K CrateBox S"}},
         {"bone moved onto the enemy layer", [&] { head->SetLayer(kEnemyLayer); },
-         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast Head@0.65"}},
+         {"Head@0.75", "K@7.00", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast Head@0.65",
+          "overlap Head K CrateBox S"}},
         {"bone back on the ragdoll layer, shape made smaller",
          [&] {
              head->SetLayer(kRagdollLayer);
              k->GetComponent<SphereCollider>()->SetRadius(0.25f);
          },
-         {"Head@0.75", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@7.40"}},
+         {"Head@0.75", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast K@7.40",
+          "overlap K CrateBox S"}},
         {"enabled and moved twice",
          [&] {
              a->GetComponent<Collider>()->SetEnabled(true);
              a->transform().SetPosition({7, 0, 0});
              a->transform().SetPosition({5, 0, 0});
          },
-         {"Head@0.75", "A@4.50", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast A@4.40"}},
+         {"Head@0.75", "A@4.50", "K@7.50", "CrateBox@8.50", "S@10.50", "Bone@11.25", "cast A@4.40",
+          "overlap A K CrateBox S"}},
     };
     for (const Change& change : changes) {
         change.make();
