@@ -34,14 +34,15 @@ std::vector<uint8_t> HalfSize(const uint8_t* pixels, int width, int height, int 
 
 void Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const uint8_t* pixels = texture.pixels.data();
-    int channels = texture.BytesPerPixel();
+    const std::span<const uint8_t> data = texture.data();
+    const uint8_t* pixels = data.data();
+    int channels = static_cast<int>(texture.BytesPerPixel());
 #ifdef __EMSCRIPTEN__
     // WebGL has no texture swizzle: coverage goes up as the alpha of white.
     std::vector<uint8_t> expanded;
     if (channels == 1) {
-        expanded.assign(texture.pixels.size() * 4, 255);
-        for (size_t i = 0; i < texture.pixels.size(); ++i) expanded[i * 4 + 3] = texture.pixels[i];
+        expanded.assign(data.size() * 4, 255);
+        for (size_t i = 0; i < data.size(); ++i) expanded[i * 4 + 3] = data[i];
         pixels = expanded.data();
         channels = 4;
     }
@@ -97,9 +98,7 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::Get(const Texture* texture) {
-    if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() <
-            static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * texture->BytesPerPixel())
+    if (!texture || texture->width <= 0 || texture->height <= 0 || texture->data().size() < texture->ByteSize())
         return white_;
     Entry& e = entries_[texture];
     e.lastUsed = frame_;
