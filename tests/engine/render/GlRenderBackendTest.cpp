@@ -273,7 +273,10 @@ TEST_F(GlRenderBackendTest, ATextureIsDrawnAnewWhenItsPixelsOrItsSizeChange) {
         for (int y = 0; y < texture.height; ++y)
             for (int x = 0; x < texture.width; ++x) {
                 uint8_t* p = texture.Pixel(x, y);
-                p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+                p[3] = 255;
             }
     };
     texture.Resize(1, 1);
