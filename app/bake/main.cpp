@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < engine::Sprites::count(); ++i) {
         const engine::Texture* sheet = engine::Sprites::Get(i)->texture;
         if (!sheets.insert(sheet).second) continue;
-        const auto* pixels = reinterpret_cast<const std::byte*>(sheet->pixels.data());
-        entries.push_back({engine::SpritePainter::PackName(sheet->name), {pixels, pixels + sheet->pixels.size()}});
+        const auto pixels = std::as_bytes(sheet->data());
+        entries.push_back({engine::SpritePainter::PackName(sheet->name), {pixels.begin(), pixels.end()}});
     }
     for (auto& sound : content::BakeSounds()) entries.push_back(std::move(sound));
     std::string error;

@@ -87,7 +87,8 @@ const std::vector<std::string>& SkinIconNames(const std::vector<std::pair<std::s
         std::vector<std::string> out;
         const int rows = (static_cast<int>(looks.size()) + kColumns - 1) / kColumns;
         atlas.name = "skin_icons";
-        atlas.Resize(kColumns * kCell, rows * kCell);
+        atlas.width = kColumns * kCell;
+        atlas.height = rows * kCell;
         P::PaintCells(atlas, static_cast<int>(looks.size()), kColumns, kCell, [&](P& painter, int i) {
             Paint(painter, looks[static_cast<size_t>(i)].second, static_cast<size_t>(i));
         });

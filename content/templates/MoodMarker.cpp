@@ -54,7 +54,7 @@ std::shared_ptr<engine::Texture> Glyph(std::string_view text, glm::vec4 color) {
             const int ay = static_cast<int>(q.uvMin.y * atlas.height) + y;
             const int tx = at.x + x, ty = at.y + y;
             if (ax >= atlas.width || ay >= atlas.height || tx < 0 || ty < 0 || tx >= kIconSize || ty >= kIconSize) continue;
-            const uint8_t coverage = atlas.pixels[static_cast<size_t>(ay) * atlas.width + ax];
+            const uint8_t coverage = atlas.data()[static_cast<size_t>(ay) * atlas.width + ax];
             uint8_t* p = t->Pixel(tx, ty);
             p[0] = static_cast<uint8_t>(color.r * 255.f);
             p[1] = static_cast<uint8_t>(color.g * 255.f);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <SDL.h>
@@ -25,7 +26,11 @@ struct SdlAudioBackend::Device {
         want.freq = AudioClip::kDefaultSampleRate;
         want.format = AUDIO_F32SYS;
         want.channels = 2;
-        want.samples = 1024;
+        // Closing a device waits twice its buffer's length for the sound to
+        // drain (about 46 ms at 1024 frames, on every quit). The dummy driver
+        // plays nowhere, so it gets a short buffer: it is only mixed more often.
+        const char* current = SDL_GetCurrentAudioDriver();
+        want.samples = current && std::string_view(current) == "dummy" ? 256 : 1024;
         want.callback = &Device::Callback;
         want.userdata = this;
         id = SDL_OpenAudioDevice(nullptr, 0, &want, &obtained, 0);
@@ -130,6 +135,8 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 int SdlAudioBackend::sampleRate() const { return device_->obtained.freq; }
+
+int SdlAudioBackend::bufferFrames() const { return device_->obtained.samples; }
 
 void SdlAudioBackend::Start(AudioMixer& mixer) {
     SDL_LockAudioDevice(device_->id);

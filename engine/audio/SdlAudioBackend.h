@@ -27,6 +27,9 @@ public:
     // The device keeps its own time; nothing to do.
     void Advance(float /*realSeconds*/) override {}
 
+    // Frames the device mixes at a time: 1024 on a real device, 256 on the
+    // dummy driver, whose close then waits about 12 ms instead of 46.
+    int bufferFrames() const;
     // The SDL driver in use, e.g. "pulseaudio", "alsa" or "dummy".
     const std::string& driver() const;
 

@@ -57,12 +57,11 @@ struct Font::Impl {
             others[cp] = glyph;
         }
     }
-    void SetAtlas(std::string name, const unsigned char* coverage) {
+    void SetAtlasSize(std::string name) {
         atlas.name = std::move(name);
         atlas.format = Texture::Format::Coverage;
         atlas.width = kAtlasWidth;
         atlas.height = kAtlasHeight;
-        atlas.pixels.assign(coverage, coverage + static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
         ++atlas.version;
     }
     bool Rasterise(const std::string& path);
@@ -107,7 +106,8 @@ bool Font::Impl::Rasterise(const std::string& path) {
     const bool allPacked = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1) != 0;
     stbtt_PackEnd(&pack);
     if (!allPacked) Log::Warning("Font > Load > some glyphs of " + path + " did not fit the atlas");
-    SetAtlas(Font::PackName(path), coverage.data());
+    SetAtlasSize(Font::PackName(path));
+    atlas.pixels = std::move(coverage);
 
     const glm::vec2 inv(1.f / static_cast<float>(kAtlasWidth), 1.f / static_cast<float>(kAtlasHeight));
     for (size_t i = 0; i < cps.size(); ++i) {
@@ -173,7 +173,7 @@ std::vector<std::byte> Font::Baked() const {
         out.Put(pair);
         out.Put(k);
     }
-    out.PutBytes(std::as_bytes(std::span(impl_->atlas.pixels)));
+    out.PutBytes(std::as_bytes(impl_->atlas.data()));
     return out.bytes;
 }
 
@@ -202,7 +202,9 @@ bool Font::Impl::ReadBaked(std::span<const std::byte> bytes) {
     }
     const auto coverage = in.Take(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
     if (coverage.empty() || in.remaining() != 0) return false;
-    SetAtlas(atlas.name, reinterpret_cast<const unsigned char*>(coverage.data()));
+    // Read in place: the pack outlives the font.
+    SetAtlasSize(atlas.name);
+    atlas.mapped = {reinterpret_cast<const uint8_t*>(coverage.data()), coverage.size()};
     return true;
 }
 

@@ -46,7 +46,8 @@ public:
 
     explicit Font(const std::string& ttfPath);
     // A face as Baked wrote it; a font that did not load when the bytes are
-    // not such a face.
+    // not such a face. The atlas reads its pixels from `baked` in place, so
+    // the bytes must outlive the font (the shipped asset pack does).
     Font(std::span<const std::byte> baked, std::string name);
     ~Font();
     Font(const Font&) = delete;

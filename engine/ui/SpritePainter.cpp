@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/AssetPack.h"
 #include "engine/render/Texture.h"
@@ -14,11 +13,13 @@ SpritePainter::SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellS
 
 void SpritePainter::PaintCells(Texture& texture, int count, int columns, int cellSize,
                                const std::function<void(SpritePainter&, int)>& paint) {
-    if (auto baked = AssetPack::Shipped().Find(PackName(texture.name)); baked && baked->size() == texture.pixels.size()) {
-        std::memcpy(texture.pixels.data(), baked->data(), baked->size());
+    if (auto baked = AssetPack::Shipped().Find(PackName(texture.name)); baked && baked->size() == texture.ByteSize()) {
+        texture.pixels = {};
+        texture.mapped = {reinterpret_cast<const uint8_t*>(baked->data()), baked->size()};
         ++texture.version;
         return;
     }
+    texture.Resize(texture.width, texture.height);
     for (int i = 0; i < count; ++i) {
         SpritePainter painter(texture, {(i % columns) * cellSize, (i / columns) * cellSize}, cellSize);
         paint(painter, i);

@@ -19,9 +19,11 @@ public:
 
     SpritePainter(Texture& texture, glm::ivec2 cellTopLeft, int cellSize);
     // Paints cells 0..count-1 of a grid of `columns` square cells of
-    // `cellSize` pixels (cell i at column i % columns, row i / columns).
+    // `cellSize` pixels (cell i at column i % columns, row i / columns) into
+    // cleared pixels of the texture's width and height (set beforehand).
     // When the asset pack holds a baked copy of the whole texture under
-    // PackName(texture.name), that is taken instead and nothing is painted.
+    // PackName(texture.name), the texture reads that in place instead
+    // (Texture::mapped) and nothing is painted.
     static void PaintCells(Texture& texture, int count, int columns, int cellSize,
                            const std::function<void(SpritePainter& painter, int index)>& paint);
     // The pack's name for the baked pixels of a painted texture.

@@ -231,7 +231,8 @@ struct Registry {
         constexpr int count = static_cast<int>(std::size(kBuiltIns));
         constexpr int rows = (count + kColumns - 1) / kColumns;
         atlas.name = "sprites";
-        atlas.Resize(kColumns * kCell, rows * kCell);
+        atlas.width = kColumns * kCell;
+        atlas.height = rows * kCell;
         SpritePainter::PaintCells(atlas, count, kColumns, kCell, [](SpritePainter& painter, int i) { kBuiltIns[i].paint(painter); });
         for (int i = 0; i < count; ++i) {
             const glm::ivec2 cell((i % kColumns) * kCell, (i / kColumns) * kCell);

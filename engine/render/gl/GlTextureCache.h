@@ -1,14 +1,12 @@
 #pragma once
 // GPU copies of engine::Texture, uploaded on first use and again when the
-// texture's version or size changes. Keyed by the texture's address: a copy
+// texture's version, size, format or sampling changes. Keyed by the texture's address: a copy
 // not used for a while is released, so a texture freed by its owner does not
 // hold GPU memory for long. Needs the GL context current.
 #include <cstdint>
 #include <unordered_map>
 
-namespace engine {
-struct Texture;
-}
+#include "engine/render/Texture.h"
 
 namespace engine::gl {
 
@@ -28,9 +26,16 @@ public:
 
 private:
     struct Entry {
+        // What the GL texture's storage and sampling were made for.
+        struct Shape {
+            int width = 0, height = 0;
+            Texture::Format format{};
+            bool linearFilter = false, repeat = false;
+            bool operator==(const Shape&) const = default;
+        };
         unsigned id = 0;
         uint32_t version = 0;
-        int width = 0, height = 0;
+        Shape shape;
         uint64_t lastUsed = 0;
     };
     std::unordered_map<const Texture*, Entry> entries_;

@@ -53,6 +53,7 @@ TEST_F(SdlAudioBackendTest, FallsBackToTheDummyDriverWithAWarning) {
     engine::SdlAudioBackend backend;
     EXPECT_EQ(backend.driver(), "dummy");
     EXPECT_EQ(backend.sampleRate(), 44100);
+    EXPECT_EQ(backend.bufferFrames(), 256);  // short, so that closing it does not wait for a long drain
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "playing through SDL's dummy driver"), 1);
 }
 

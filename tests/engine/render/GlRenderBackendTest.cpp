@@ -237,6 +237,60 @@ TEST_F(GlRenderBackendTest, TheInterfaceIsDrawnOnTopInScreenPixelsWithItsClip) {
     ExpectColor(At(frame, 4, kSize - 4), {255, 0, 0}, "bottom-left is below the square");
 }
 
+// A quad over the whole frame that shows `texture` as it is (white vertices).
+void CoverWith(engine::UiDrawList& ui, const engine::Texture* texture) {
+    const float s = kSize;
+    ui.vertices = {{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                   {{s, 0}, {1, 0}, {1, 1, 1, 1}},
+                   {{s, s}, {1, 1}, {1, 1, 1, 1}},
+                   {{0, s}, {0, 1}, {1, 1, 1, 1}}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    ui.batches = {{texture, 0, 6, {0.f, 0.f, s, s}}};
+}
+
+TEST_F(GlRenderBackendTest, AMinifiedTextureIsSampledFromItsSmallerLevels) {
+    // Stripes four times the frame's size, one white column in four: a frame
+    // pixel samples the level of four columns, a quarter grey; level 0 alone
+    // would give black there (pixel centres fall between two black columns).
+    engine::Texture stripes;
+    stripes.Resize(4 * kSize, 4 * kSize);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            uint8_t* p = stripes.Pixel(x, y);
+            p[0] = p[1] = p[2] = x % 4 == 0 ? 255 : 0;
+            p[3] = 255;
+        }
+    CoverWith(uiToDraw, &stripes);
+    const engine::Texture frame = Frame();
+    for (const glm::ivec2 at : {glm::ivec2(5, 7), glm::ivec2(kSize / 2, kSize / 2), glm::ivec2(kSize - 3, kSize - 9)})
+        ExpectColor(At(frame, at.x, at.y), {64, 64, 64}, "minified stripes");
+}
+
+TEST_F(GlRenderBackendTest, ATextureIsDrawnAnewWhenItsPixelsOrItsSizeChange) {
+    engine::Texture texture;
+    texture.linearFilter = false;
+    const auto paint = [&texture](uint8_t r, uint8_t g, uint8_t b) {
+        for (int y = 0; y < texture.height; ++y)
+            for (int x = 0; x < texture.width; ++x) {
+                uint8_t* p = texture.Pixel(x, y);
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+                p[3] = 255;
+            }
+    };
+    texture.Resize(1, 1);
+    paint(255, 0, 0);
+    CoverWith(uiToDraw, &texture);
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 0, 0}, "first upload");
+    texture.Resize(2, 2);  // another size: new storage
+    paint(0, 255, 0);
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 255, 0}, "after a resize");
+    paint(0, 0, 255);
+    ++texture.version;  // the same size: the same storage, filled again
+    ExpectColor(At(Frame(), kSize / 2, kSize / 2), {0, 0, 255}, "after new pixels");
+}
+
 TEST_F(GlRenderBackendTest, ACoverageTextureDrawsEachByteAsTheAlphaOfWhite) {
     Box({0.f, 0.f, 8.f}, glm::vec3(10.f), std::make_shared<Material>("Red", glm::vec4(1, 0, 0, 1), RenderMode::Unlit));
     engine::Texture coverage;
