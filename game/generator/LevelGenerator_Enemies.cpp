@@ -121,11 +121,11 @@ LevelGenerator::NeighbourTable::NeighbourTable(
 LevelGenerator::NeighbourTable::NeighbourTable(const WaypointGraph& graph) {
     ReserveEntries(graph.size());
     size_t links = 0;
-    for (const auto& node : graph) links += node->connectedPoints.size();
+    for (const WaypointNode& node : graph) links += node.connectedPoints.size();
     neighbours_.reserve(links);
-    for (const auto& node : graph) {
-        BeginEntry(PosKey(node->position, PosKeyGrid));
-        for (const WaypointNode* linked : node->connectedPoints) AddNeighbour(linked->position);
+    for (const WaypointNode& node : graph) {
+        BeginEntry(PosKey(node.position, PosKeyGrid));
+        for (int32_t linked : node.connectedPoints) AddNeighbour(graph[static_cast<size_t>(linked)].position);
     }
     LinkNeighbours();
 }
@@ -172,8 +172,8 @@ void LevelGenerator::NeighbourTable::LinkNeighbours() {
 
 LevelGenerator::NeighbourTable LevelGenerator::BuildNeighbourTable(StageData& stageData) {
     bool linksMissing = false;
-    for (const auto& node : stageData.waypointGraph)
-        if (node->connectedPoints.empty() && !node->connectedIndices.empty()) linksMissing = true;
+    for (const WaypointNode& node : stageData.waypointGraph)
+        if (node.connectedPoints.empty() && !node.connectedIndices.empty()) linksMissing = true;
     if (linksMissing) stageData.RebuildGraph();
     return NeighbourTable(stageData.waypointGraph);
 }

@@ -5,16 +5,12 @@
 namespace game {
 
 void RebuildLinks(WaypointGraph& graph) {
-    for (auto& node : graph)
-        if (node) node->connectedPoints.clear();
     const int32_t count = static_cast<int32_t>(graph.size());
-    for (auto& node : graph) {
-        if (!node) continue;
-        node->connectedPoints.reserve(node->connectedIndices.size());
-        for (int32_t index : node->connectedIndices) {
-            if (index < 0 || index >= count || !graph[static_cast<size_t>(index)]) continue;
-            node->connectedPoints.push_back(graph[static_cast<size_t>(index)].get());
-        }
+    for (WaypointNode& node : graph) {
+        node.connectedPoints.clear();
+        node.connectedPoints.reserve(node.connectedIndices.size());
+        for (int32_t index : node.connectedIndices)
+            if (index >= 0 && index < count) node.connectedPoints.push_back(index);
     }
 }
 

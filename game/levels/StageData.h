@@ -3,7 +3,6 @@
 // waypoint graph. Pure data, filled by the generator and read by the builder.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -15,11 +14,14 @@ struct WaypointNode {
     glm::vec3 position{0.f};
     // The stored edges: indices into the list that holds this node.
     std::vector<int32_t> connectedIndices;
-    // Derived from connectedIndices on load (RebuildLinks); never stored.
-    std::vector<WaypointNode*> connectedPoints;
+    // The neighbours as indices into the same list: those of connectedIndices
+    // that name a node of it, in order. Derived on load (RebuildLinks); never stored.
+    std::vector<int32_t> connectedPoints;
 };
 
-using WaypointGraph = std::vector<std::shared_ptr<WaypointNode>>;
+// A graph holds its nodes by value; nodes refer to each other only by index,
+// so a graph can be copied and moved as a whole.
+using WaypointGraph = std::vector<WaypointNode>;
 
 // Rebuilds connectedPoints of every node from its indices; indices outside the
 // list are skipped. Idempotent.

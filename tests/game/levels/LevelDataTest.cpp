@@ -9,24 +9,16 @@ namespace {
 WaypointGraph Graph(std::vector<std::vector<int32_t>> links) {
     WaypointGraph graph;
     for (size_t i = 0; i < links.size(); ++i) {
-        auto node = std::make_shared<WaypointNode>();
-        node->position = glm::vec3(static_cast<float>(i), 0, 0);
-        node->connectedIndices = links[i];
-        graph.push_back(node);
+        WaypointNode& node = graph.emplace_back();
+        node.position = glm::vec3(static_cast<float>(i), 0, 0);
+        node.connectedIndices = links[i];
     }
     return graph;
 }
 
-std::vector<std::vector<size_t>> LinkedIndices(const WaypointGraph& graph) {
-    std::vector<std::vector<size_t>> out;
-    for (const auto& node : graph) {
-        std::vector<size_t> row;
-        for (WaypointNode* linked : node->connectedPoints) {
-            for (size_t j = 0; j < graph.size(); ++j)
-                if (graph[j].get() == linked) row.push_back(j);
-        }
-        out.push_back(row);
-    }
+std::vector<std::vector<int32_t>> LinkedIndices(const WaypointGraph& graph) {
+    std::vector<std::vector<int32_t>> out;
+    for (const WaypointNode& node : graph) out.push_back(node.connectedPoints);
     return out;
 }
 
@@ -36,7 +28,7 @@ TEST(WaypointGraphTest, RebuildSkipsIndicesOutsideTheListAndIsIdempotent) {
     struct Case {
         const char* name;
         std::vector<std::vector<int32_t>> links;
-        std::vector<std::vector<size_t>> expected;
+        std::vector<std::vector<int32_t>> expected;
     };
     const Case cases[] = {
         {"symmetric pair", {{1}, {0}}, {{1}, {0}}},
@@ -62,8 +54,8 @@ TEST(WaypointGraphTest, LoadingRebuildsTheLevelGraphAndEachStageGraphSeparately)
     stage.waypointGraph = Graph({{1}, {0}});
     level.StagesData.push_back(stage);
     level.OnLoaded();
-    EXPECT_EQ(level.allWaypointGraph[0]->connectedPoints.at(0), level.allWaypointGraph[1].get());
-    EXPECT_EQ(level.StagesData[0].waypointGraph[0]->connectedPoints.at(0), level.StagesData[0].waypointGraph[1].get());
+    EXPECT_EQ(LinkedIndices(level.allWaypointGraph), (std::vector<std::vector<int32_t>>{{1}, {0}}));
+    EXPECT_EQ(LinkedIndices(level.StagesData[0].waypointGraph), (std::vector<std::vector<int32_t>>{{1}, {0}}));
 }
 
 TEST(StageDataTest, ContainsIncludesTheBounds) {
