@@ -143,7 +143,7 @@ engine::Texture LevelPicture::Draw(const game::LevelData& level, float pixelsPer
     // The level graph under everything that stands on it.
     const size_t stageNodes = level.allWakeAblePoints.size();
     for (const game::WaypointNode& node : level.allWaypointGraph)
-        for (int32_t linked : node.connectedPoints)
+        for (int32_t linked : game::ConnectedPoints(level.allWaypointGraph, node))
             canvas.Line(node.position, level.allWaypointGraph[static_cast<size_t>(linked)].position, 1.5f, kGraph);
     for (size_t n = 0; n < stageNodes && n < level.allWaypointGraph.size(); ++n) {
         const glm::vec3 p = level.allWaypointGraph[n].position;

@@ -37,7 +37,7 @@ std::vector<const WaypointNode*> SecurityCameraTemp::GetClosestThreeConnectedPoi
         }
     }
     std::vector<const WaypointNode*> neighbours;
-    for (int32_t index : first->connectedPoints) {
+    for (int32_t index : ConnectedPoints(*graph, *first)) {
         const WaypointNode* n = &(*graph)[static_cast<size_t>(index)];
         if (n != first && std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end()) neighbours.push_back(n);
     }

@@ -124,7 +124,6 @@ void LevelGenerator::BuildWaypointGraph(StageData& stageData, const std::vector<
                 ConnectNodes(stageData, posToIndex, Centre(superX, superY, i, j), mid);
                 ConnectNodes(stageData, posToIndex, mid, Centre(superX, superY, i, j + 1));
             }
-    stageData.RebuildGraph();
 }
 
 void LevelGenerator::ConnectNodes(StageData& stageData, const PositionIndex& posToIndex, glm::vec3 a, glm::vec3 b) {
@@ -183,7 +182,6 @@ void LevelGenerator::BuildGlobalWaypointGraph(LevelData& levelData) {
         bridge.position = door;
         bridge.connectedIndices = {a, b};
     }
-    levelData.RebuildAllGraph();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // waypoint graph. Pure data, filled by the generator and read by the builder.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <ranges>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -12,20 +13,21 @@ namespace game {
 
 struct WaypointNode {
     glm::vec3 position{0.f};
-    // The stored edges: indices into the list that holds this node.
+    // The edges, as stored: indices into the list that holds this node.
     std::vector<int32_t> connectedIndices;
-    // The neighbours as indices into the same list: those of connectedIndices
-    // that name a node of it, in order. Derived on load (RebuildLinks); never stored.
-    std::vector<int32_t> connectedPoints;
 };
 
-// A graph holds its nodes by value; nodes refer to each other only by index,
-// so a graph can be copied and moved as a whole.
+// A graph holds its nodes by value and they refer to each other only by
+// index, so a graph is copied and moved as a whole and needs no links rebuilt.
 using WaypointGraph = std::vector<WaypointNode>;
 
-// Rebuilds connectedPoints of every node from its indices; indices outside the
-// list are skipped. Idempotent.
-void RebuildLinks(WaypointGraph& graph);
+// The neighbours of `node`, a node of `graph`, as indices into it: those of
+// its connectedIndices that name a node of the list, in order. The view reads
+// the node's list as it is when walked.
+inline auto ConnectedPoints(const WaypointGraph& graph, const WaypointNode& node) {
+    const auto count = static_cast<int32_t>(graph.size());
+    return node.connectedIndices | std::views::filter([count](int32_t index) { return index >= 0 && index < count; });
+}
 
 struct StageData {
     struct PlacedObject {
@@ -63,7 +65,6 @@ struct StageData {
     std::vector<glm::vec3> availableCorners;
     std::vector<EnemyBossData> EnemyBosses;
 
-    void RebuildGraph() { RebuildLinks(waypointGraph); }
     // True when `point` lies on the stage's floor, bounds included.
     bool Contains(glm::vec3 point) const;
 };

@@ -19,7 +19,7 @@ WaypointGraphIndex::WaypointGraphIndex(const WaypointGraph& graph) {
     firstEdge_.push_back(0);
     for (const WaypointNode& node : graph) {
         positions_.push_back(node.position);
-        for (int32_t neighbour : node.connectedPoints)
+        for (int32_t neighbour : ConnectedPoints(graph, node))
             edges_.push_back({neighbour, glm::distance(node.position, graph[static_cast<size_t>(neighbour)].position)});
         firstEdge_.push_back(static_cast<uint32_t>(edges_.size()));
     }

@@ -60,13 +60,8 @@ inline game::LevelData SampleLevelWithGraph(int stages) {
         graph[static_cast<size_t>(a)].connectedIndices.push_back(b);
         graph[static_cast<size_t>(b)].connectedIndices.push_back(a);
     }
-    auto copy = [&graph] {
-        game::WaypointGraph out = graph;
-        game::RebuildLinks(out);
-        return out;
-    };
-    level.StagesData[0].waypointGraph = copy();
-    level.allWaypointGraph = copy();
+    level.StagesData[0].waypointGraph = graph;
+    level.allWaypointGraph = graph;
     return level;
 }
 

@@ -34,7 +34,6 @@ WaypointGraph MakeGraph(const Points& positions, const std::vector<std::pair<int
         graph[a].connectedIndices.push_back(b);
         graph[b].connectedIndices.push_back(a);
     }
-    game::RebuildLinks(graph);
     return graph;
 }
 
@@ -101,7 +100,6 @@ TEST(AStar, ALinkOutsideTheGraphIsSkipped) {
     WaypointGraph graph = MakeGraph({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, {{0, 1}, {1, 2}, {2, 3}});
     // Shortcuts from node 0 to indices that name no node of this graph.
     graph[0].connectedIndices.insert(graph[0].connectedIndices.begin(), {4, -1});
-    game::RebuildLinks(graph);
     const WaypointGraphIndex index(graph);
     const Points path = PathfinderAStar::GetFullPath(&index, {0, 0, 0}, {0, 0, 4}, nullptr, nullptr);
     EXPECT_EQ(path, (Points{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}));
@@ -206,7 +204,7 @@ Points GetFullPath(const WaypointGraph& graph, glm::vec3 start, glm::vec3 goal, 
             return RemoveConsecutiveDuplicates(path);
         }
         open.erase(std::find(open.begin(), open.end(), current));
-        for (int32_t index : current->connectedPoints) {
+        for (int32_t index : game::ConnectedPoints(graph, *current)) {
             const Node n = &graph[static_cast<size_t>(index)];
             const float tentative = g[current] + glm::distance(current->position, n->position) +
                                     PathfinderAStar::kAvoidPenalty * static_cast<float>(counts[n->position]);

@@ -29,7 +29,6 @@ WaypointGraph Graph(std::vector<glm::vec3> points, std::vector<std::pair<int, in
         graph[static_cast<size_t>(a)].connectedIndices.push_back(b);
         graph[static_cast<size_t>(b)].connectedIndices.push_back(a);
     }
-    game::RebuildLinks(graph);
     return graph;
 }
 

@@ -49,14 +49,14 @@ protected:
 
 TEST_F(EnemiesTest, NeighbourTableHoldsEachNodesLinksUnderItsKey) {
     StageData stage = OpenStage(5, 8);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     for (const game::WaypointNode& node : stage.waypointGraph) {
         const int entry = table.EntryOf(node.position);
         ASSERT_GE(entry, 0);
         const auto neighbours = table.Neighbours(entry);
-        ASSERT_EQ(neighbours.size(), node.connectedPoints.size());
+        ASSERT_EQ(neighbours.size(), node.connectedIndices.size());
         for (size_t n = 0; n < neighbours.size(); ++n) {
-            const glm::vec3 linked = stage.waypointGraph[static_cast<size_t>(node.connectedPoints[n])].position;
+            const glm::vec3 linked = stage.waypointGraph[static_cast<size_t>(node.connectedIndices[n])].position;
             EXPECT_EQ(neighbours[n].position, linked);
             EXPECT_EQ(neighbours[n].entry, table.EntryOf(linked));
         }
@@ -74,7 +74,7 @@ TEST_F(EnemiesTest, NeighbourTableHoldsEachNodesLinksUnderItsKey) {
 
 TEST_F(EnemiesTest, PatternPathsHaveTheirLengthsAndFollowTheGraph) {
     StageData stage = OpenStage(5, 8);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     const std::map<std::string, std::pair<size_t, size_t>> lengths = {
         {"I", {4, 8}}, {"L", {5, 9}}, {"U", {6, 9}}, {"C", {7, 11}}, {"J", {6, 10}}};
     std::map<std::string, int> made;
@@ -103,7 +103,7 @@ TEST_F(EnemiesTest, ASegmentThatRunsOutDiscardsTheWholePath) {
         if (i < 3) node.connectedIndices.push_back(i + 1);
         stage.waypointGraph.push_back(node);
     }
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     int straight = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         Seed(seed);
@@ -179,7 +179,7 @@ TEST_F(EnemiesTest, NextWaypointIsTheBestAlignedFirstOnTies) {
 
 TEST_F(EnemiesTest, InitialDirectionNeverHeadsToTheFourthNeighbour) {
     StageData stage = OpenStage(3, 3);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < 200; ++i) {
         glm::vec3 dir;
@@ -249,7 +249,7 @@ TEST_F(EnemiesTest, EnemiesStartApartOnTheirOwnPaths) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         Seed(seed);
         StageData stage = OpenStage(5, 8);
-        const auto table = LevelGenerator::BuildNeighbourTable(stage);
+        const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
         std::vector<glm::vec3> placed{{0, 0, 0}};
         LevelGenerator::AddEnemyCreatures(stage, {"Enemy_Guard", "Enemy_Scout"}, placed, 4, 6.f);
         ASSERT_EQ(stage.EnemyCreatures.size(), 4u);

@@ -35,7 +35,7 @@ int SideOf(const StageData& stage, glm::vec3 p) {
 bool Linked(const StageData& stage, glm::vec3 a, glm::vec3 b) {
     for (const game::WaypointNode& node : stage.waypointGraph)
         if (node.position == a)
-            for (int32_t n : node.connectedPoints)
+            for (int32_t n : game::ConnectedPoints(stage.waypointGraph, node))
                 if (stage.waypointGraph[static_cast<size_t>(n)].position == b) return true;
     return false;
 }

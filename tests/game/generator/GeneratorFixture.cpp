@@ -109,8 +109,6 @@ void GeneratorTest::Seed(uint64_t seed) { engine::Random::InitState(seed); }
             if (std::find(back.begin(), back.end(), a) == back.end())
                 return ::testing::AssertionFailure() << "node " << a << " lists " << b << " but not the other way";
         }
-        if (graph[static_cast<size_t>(a)].connectedPoints.size() != links.size())
-            return ::testing::AssertionFailure() << "node " << a << " has links not rebuilt";
     }
     return ::testing::AssertionSuccess();
 }

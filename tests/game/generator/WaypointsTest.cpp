@@ -15,7 +15,7 @@ class WaypointsTest : public test::GeneratorTest {};
 
 std::vector<glm::vec3> LinkedPositions(const game::WaypointGraph& graph, const game::WaypointNode& node) {
     std::vector<glm::vec3> out;
-    for (int32_t n : node.connectedPoints) out.push_back(graph[static_cast<size_t>(n)].position);
+    for (int32_t n : game::ConnectedPoints(graph, node)) out.push_back(graph[static_cast<size_t>(n)].position);
     return out;
 }
 

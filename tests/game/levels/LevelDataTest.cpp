@@ -18,13 +18,16 @@ WaypointGraph Graph(std::vector<std::vector<int32_t>> links) {
 
 std::vector<std::vector<int32_t>> LinkedIndices(const WaypointGraph& graph) {
     std::vector<std::vector<int32_t>> out;
-    for (const WaypointNode& node : graph) out.push_back(node.connectedPoints);
+    for (const WaypointNode& node : graph) {
+        std::vector<int32_t>& row = out.emplace_back();
+        for (int32_t index : ConnectedPoints(graph, node)) row.push_back(index);
+    }
     return out;
 }
 
 }  // namespace
 
-TEST(WaypointGraphTest, RebuildSkipsIndicesOutsideTheListAndIsIdempotent) {
+TEST(WaypointGraphTest, ConnectedPointsSkipIndicesOutsideTheList) {
     struct Case {
         const char* name;
         std::vector<std::vector<int32_t>> links;
@@ -39,23 +42,9 @@ TEST(WaypointGraphTest, RebuildSkipsIndicesOutsideTheListAndIsIdempotent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WaypointGraph graph = Graph(c.links);
-        RebuildLinks(graph);
+        const WaypointGraph graph = Graph(c.links);
         EXPECT_EQ(LinkedIndices(graph), c.expected);
-        RebuildLinks(graph);
-        EXPECT_EQ(LinkedIndices(graph), c.expected) << "rebuilding twice gives the same links";
     }
-}
-
-TEST(WaypointGraphTest, LoadingRebuildsTheLevelGraphAndEachStageGraphSeparately) {
-    LevelData level;
-    level.allWaypointGraph = Graph({{1}, {0}});
-    StageData stage;
-    stage.waypointGraph = Graph({{1}, {0}});
-    level.StagesData.push_back(stage);
-    level.OnLoaded();
-    EXPECT_EQ(LinkedIndices(level.allWaypointGraph), (std::vector<std::vector<int32_t>>{{1}, {0}}));
-    EXPECT_EQ(LinkedIndices(level.StagesData[0].waypointGraph), (std::vector<std::vector<int32_t>>{{1}, {0}}));
 }
 
 TEST(StageDataTest, ContainsIncludesTheBounds) {

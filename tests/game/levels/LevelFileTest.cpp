@@ -36,10 +36,9 @@ LevelData SampleLevel() {
 
 }  // namespace
 
-TEST(LevelFileTest, RecordsRoundTripWithNullEntriesAndRebuiltLinks) {
+TEST(LevelFileTest, RecordsRoundTripWithNullEntries) {
     std::vector<std::optional<LevelData>> levels{std::nullopt, SampleLevel()};
     std::string text = LevelFile::Write(levels);
-    EXPECT_EQ(text.find("connectedPoints"), std::string::npos) << "derived links are not stored";
 
     LevelFile file;
     std::string error;
@@ -51,8 +50,6 @@ TEST(LevelFileTest, RecordsRoundTripWithNullEntriesAndRebuiltLinks) {
     auto level = file.Load(1, &error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(engine::ToJson(*level), engine::ToJson(*levels[1]));
-    const auto& graph = level->StagesData[0].waypointGraph;
-    EXPECT_EQ(graph[0].connectedPoints, std::vector<int32_t>{1});
 }
 
 TEST(LevelFileTest, MemberOrderIsDeclarationOrder) {

@@ -20,7 +20,6 @@ TEST(WaypointGraphIndexTest, NumbersTheNodesInOrderAndKeepsTheLinksInOrder) {
     graph[0].connectedIndices = {1, 2, 3, 1};
     graph[1].connectedIndices = {0};
     graph[2].connectedIndices = {-1, 0};
-    game::RebuildLinks(graph);
 
     const WaypointGraphIndex index(graph);
     ASSERT_EQ(index.size(), 3);
