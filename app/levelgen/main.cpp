@@ -2,6 +2,7 @@
 // level file the game ships, and can draw each level for the designer.
 #include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
 #include <deque>
 #include <filesystem>
 #include <fmt/format.h>
@@ -22,6 +23,24 @@
 #include "game/levels/LevelFile.h"
 
 namespace {
+
+// Puts the file at `from` in place of `to` in one step, as a rename does.
+// Where the target is a file it is swapped with the new one and then deleted:
+// ext4 writes a file renamed over another out to disk at once, and deleting
+// the replaced file then waits until the previous run's writes are done,
+// which took longer than generating the levels. The new file still reaches
+// the disk in the kernel's own time.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(to, ignored)) &&
+        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        std::filesystem::remove(from, ignored);  // a leftover is truncated by the next run
+        ec.clear();
+        return;
+    }
+    // No target yet, or one the file system cannot swap.
+    std::filesystem::rename(from, to, ec);
+}
 
 // The level file is written beside the target, record by record as the
 // levels are made, and renamed over it at the end, so a failed run leaves the
@@ -68,7 +87,7 @@ public:
         }
         out_.close();
         std::error_code ec;
-        std::filesystem::rename(temp_, path_, ec);
+        ReplaceFile(temp_, path_, ec);
         if (ec) {
             error = fmt::format("cannot replace '{}': {}", path_.string(), ec.message());
             return false;
