@@ -3,7 +3,6 @@
 // waypoint graph. Pure data, filled by the generator and read by the builder.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <ranges>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -21,13 +20,40 @@ struct WaypointNode {
 // index, so a graph is copied and moved as a whole and needs no links rebuilt.
 using WaypointGraph = std::vector<WaypointNode>;
 
-// The neighbours of `node`, a node of `graph`, as indices into it: those of
-// its connectedIndices that name a node of the list, in order. The view reads
-// the node's list as it is when walked.
-inline auto ConnectedPoints(const WaypointGraph& graph, const WaypointNode& node) {
-    const auto count = static_cast<int32_t>(graph.size());
-    return node.connectedIndices | std::views::filter([count](int32_t index) { return index >= 0 && index < count; });
-}
+// The neighbours of a node as indices into its graph, to walk over: those of
+// its connectedIndices that name a node of the list, in order. A view: it
+// holds while the node's list and the graph's size are left unchanged.
+class ConnectedPoints {
+public:
+    class iterator {
+    public:
+        iterator(const int32_t* at, const int32_t* end, int32_t count) : at_(at), end_(end), count_(count) { Skip(); }
+        int32_t operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void Skip() {
+            while (at_ != end_ && (*at_ < 0 || *at_ >= count_)) ++at_;
+        }
+        const int32_t* at_;
+        const int32_t* end_;
+        int32_t count_;
+    };
+
+    ConnectedPoints(const WaypointGraph& graph, const WaypointNode& node)
+        : indices_(node.connectedIndices), count_(static_cast<int32_t>(graph.size())) {}
+    iterator begin() const { return {indices_.data(), indices_.data() + indices_.size(), count_}; }
+    iterator end() const { return {indices_.data() + indices_.size(), indices_.data() + indices_.size(), count_}; }
+
+private:
+    const std::vector<int32_t>& indices_;
+    int32_t count_;
+};
 
 struct StageData {
     struct PlacedObject {
