@@ -1,8 +1,9 @@
 // levelgen: generates the level records from the level designs and writes the
 // level file the game ships, and can draw each level for the designer.
+#include <fcntl.h>  // AT_FDCWD for renameat2
+
 #include <condition_variable>
 #include <cstdio>
-#include <fcntl.h>
 #include <deque>
 #include <filesystem>
 #include <fmt/format.h>
@@ -43,12 +44,13 @@ void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 // The level file is written beside the target, record by record as the
-// levels are made, and renamed over it at the end, so a failed run leaves the
-// old file whole. A second thread prints and writes the records while the
-// next ones are generated; it holds only a few at a time. Written records go
-// back to the generating thread to be freed: freed on the writer, each of
-// their thousands of blocks would go back to the generating thread's heap
-// under its lock, contending with the generator's own allocations.
+// levels are made, and put in its place at the end (ReplaceFile), so a
+// failed run leaves the old file whole. A second thread prints and writes the
+// records while the next ones are generated; it holds only a few at a time.
+// Written records go back to the generating thread to be freed: freed on the
+// writer, each of their thousands of blocks would go back to the generating
+// thread's heap under its lock, contending with the generator's own
+// allocations.
 class LevelFileOutput {
 public:
     explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
