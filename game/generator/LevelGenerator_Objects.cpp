@@ -75,38 +75,30 @@ std::vector<glm::vec3> LevelGenerator::SelectPositionsNearTargets(const std::vec
                                                                   const std::vector<glm::vec3>& targets,
                                                                   int numToSelect, float minDist,
                                                                   const std::vector<glm::vec3>* avoidItems) {
-    std::vector<glm::vec3> shuffled = candidates;
-    ShuffleList(shuffled);
-    // A candidate's distance to its nearest target never changes, and it stops
-    // being free only when it is taken or one near it is: both are worked out
-    // once instead of on every pass.
-    struct Candidate {
-        glm::vec3 position;
-        float score;
-        bool free;
-    };
-    std::vector<Candidate> pool;
-    pool.reserve(shuffled.size());
-    for (const glm::vec3& p : shuffled) {
-        float score = kLargestFloat;
-        for (const glm::vec3& t : targets) score = std::min(score, glm::distance(p, t));
-        bool free = true;
-        if (avoidItems)
-            for (const glm::vec3& a : *avoidItems)
-                if (glm::distance(p, a) < minDist) free = false;
-        pool.push_back({p, score, free});
-    }
+    std::vector<glm::vec3> pool = candidates;
+    ShuffleList(pool);
     std::vector<glm::vec3> result;
-    while (static_cast<int>(result.size()) < numToSelect) {
-        Candidate* best = nullptr;
-        for (Candidate& c : pool)
-            if (c.free && c.score < (best ? best->score : kLargestFloat)) best = &c;
-        if (!best) break;
-        const glm::vec3 taken = best->position;
-        result.push_back(taken);
-        best->free = false;
-        for (Candidate& c : pool)
-            if (c.free && glm::distance(c.position, taken) < minDist) c.free = false;
+    auto tooClose = [minDist](glm::vec3 p, const std::vector<glm::vec3>& others) {
+        for (const glm::vec3& o : others)
+            if (glm::distance(p, o) < minDist) return true;
+        return false;
+    };
+    while (static_cast<int>(result.size()) < numToSelect && !pool.empty()) {
+        int best = -1;
+        float bestScore = kLargestFloat;
+        for (size_t e = 0; e < pool.size(); ++e) {
+            const glm::vec3 p = pool[e];
+            if (tooClose(p, result) || (avoidItems && tooClose(p, *avoidItems))) continue;
+            float score = kLargestFloat;
+            for (const glm::vec3& t : targets) score = std::min(score, glm::distance(p, t));
+            if (score < bestScore) {
+                best = static_cast<int>(e);
+                bestScore = score;
+            }
+        }
+        if (best < 0) break;
+        result.push_back(pool[static_cast<size_t>(best)]);
+        pool.erase(pool.begin() + best);
     }
     return result;
 }
