@@ -1,7 +1,5 @@
 // levelgen: generates the level records from the level designs and writes the
 // level file the game ships, and can draw each level for the designer.
-#include <fcntl.h>  // AT_FDCWD for renameat2
-
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -25,32 +23,15 @@
 
 namespace {
 
-// Puts the file at `from` in place of `to` in one step, as a rename does.
-// Where the target is a file it is swapped with the new one and then deleted:
-// ext4 writes a file renamed over another out to disk at once, and deleting
-// the replaced file then waits until the previous run's writes are done,
-// which took longer than generating the levels. The new file still reaches
-// the disk in the kernel's own time.
-void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(to, ignored)) &&
-        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-        std::filesystem::remove(from, ignored);  // a leftover is truncated by the next run
-        ec.clear();
-        return;
-    }
-    // No target yet, or one the file system cannot swap.
-    std::filesystem::rename(from, to, ec);
-}
-
 // The level file is written beside the target, record by record as the
-// levels are made, and put in its place at the end (ReplaceFile), so a
-// failed run leaves the old file whole. A second thread prints and writes the
-// records while the next ones are generated; it holds only a few at a time.
-// Written records go back to the generating thread to be freed: freed on the
-// writer, each of their thousands of blocks would go back to the generating
-// thread's heap under its lock, contending with the generator's own
-// allocations.
+// levels are made, and renamed over it at the end, so a failed run leaves the
+// old file whole; replacing a file by rename also has ext4 write the new one
+// out first, so a crash just after a run leaves no partial file. A second
+// thread prints and writes the records while the next ones are generated; it
+// holds only a few at a time. Written records go back to the generating
+// thread to be freed: freed on the writer, each of their thousands of blocks
+// would go back to the generating thread's heap under its lock, contending
+// with the generator's own allocations.
 class LevelFileOutput {
 public:
     explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {
@@ -89,7 +70,7 @@ public:
         }
         out_.close();
         std::error_code ec;
-        ReplaceFile(temp_, path_, ec);
+        std::filesystem::rename(temp_, path_, ec);
         if (ec) {
             error = fmt::format("cannot replace '{}': {}", path_.string(), ec.message());
             return false;
