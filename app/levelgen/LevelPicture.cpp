@@ -142,10 +142,11 @@ engine::Texture LevelPicture::Draw(const game::LevelData& level, float pixelsPer
 
     // The level graph under everything that stands on it.
     const size_t stageNodes = level.allWakeAblePoints.size();
-    for (const auto& node : level.allWaypointGraph)
-        for (const game::WaypointNode* linked : node->connectedPoints) canvas.Line(node->position, linked->position, 1.5f, kGraph);
+    for (const game::WaypointNode& node : level.allWaypointGraph)
+        for (int32_t linked : game::ConnectedPoints(level.allWaypointGraph, node))
+            canvas.Line(node.position, level.allWaypointGraph[static_cast<size_t>(linked)].position, 1.5f, kGraph);
     for (size_t n = 0; n < stageNodes && n < level.allWaypointGraph.size(); ++n) {
-        const glm::vec3 p = level.allWaypointGraph[n]->position;
+        const glm::vec3 p = level.allWaypointGraph[n].position;
         canvas.Disc(p.x, p.z, 0.22f, kGraph);
     }
 
@@ -172,7 +173,7 @@ engine::Texture LevelPicture::Draw(const game::LevelData& level, float pixelsPer
     }
     // Bridges between stages sit on the doors, so they go on top.
     for (size_t n = stageNodes; n < level.allWaypointGraph.size(); ++n) {
-        const glm::vec3 p = level.allWaypointGraph[n]->position;
+        const glm::vec3 p = level.allWaypointGraph[n].position;
         canvas.Disc(p.x, p.z, 0.45f, kBridge);
         canvas.Disc(p.x, p.z, 0.45f, kGraph, 2.f);
     }

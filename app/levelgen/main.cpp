@@ -25,11 +25,13 @@ namespace {
 
 // The level file is written beside the target, record by record as the
 // levels are made, and renamed over it at the end, so a failed run leaves the
-// old file whole. A second thread prints and writes the records while the
-// next ones are generated; it holds only a few at a time. Written records go
-// back to the generating thread to be freed: freed on the writer, each of
-// their thousands of blocks would go back to the generating thread's heap
-// under its lock, contending with the generator's own allocations.
+// old file whole; replacing a file by rename also has ext4 write the new one
+// out first, so a crash just after a run leaves no partial file. A second
+// thread prints and writes the records while the next ones are generated; it
+// holds only a few at a time. Written records go back to the generating
+// thread to be freed: freed on the writer, each of their thousands of blocks
+// would go back to the generating thread's heap under its lock, contending
+// with the generator's own allocations.
 class LevelFileOutput {
 public:
     explicit LevelFileOutput(const std::filesystem::path& path) : path_(path), temp_(path) {

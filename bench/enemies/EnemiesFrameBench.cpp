@@ -66,8 +66,8 @@ public:
         stage = level->stagesInGame.front();
         const auto& graph = stage->myStageData->waypointGraph;
         for (size_t k = stage->enemiesCreatureInGame.size(); k < static_cast<size_t>(enemies) && !graph.empty(); ++k) {
-            const glm::vec3 a = graph[k % graph.size()]->position;
-            const glm::vec3 b = graph[(k * 7 + 3) % graph.size()]->position;
+            const glm::vec3 a = graph[k % graph.size()].position;
+            const glm::vec3 b = graph[(k * 7 + 3) % graph.size()].position;
             engine::GameObject* object =
                 engine::Templates::Instantiate("Enemy_Guard", a, glm::quat(1, 0, 0, 0), &stage->transform());
             auto* enemy = object->GetComponent<game::EnemyCreature>();

@@ -1,10 +1,8 @@
 #pragma once
-// JSON forms of GLM values and of records held by shared pointer, for record
-// files: vectors as [x, y, z], rotations as [x, y, z, w], colours (vec4) as
-// [r, g, b, a]; a shared record as the record itself, or null when empty.
+// JSON forms of GLM values, for record files: vectors as [x, y, z], rotations
+// as [x, y, z, w], colours (vec4) as [r, g, b, a].
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 
 #include "engine/storage/JsonRecord.h"
 
@@ -54,32 +52,6 @@ struct Codec<glm::quat> {
         glm::vec4 v;
         if (!Codec<glm::vec4>::Read(in, v)) return false;
         q = glm::quat(v.w, v.x, v.y, v.z);
-        return true;
-    }
-};
-
-template <class T>
-struct Codec<std::shared_ptr<T>> {
-    static void Write(Json& out, const std::shared_ptr<T>& p) {
-        if (p)
-            detail::Write(out, *p);
-        else
-            out = nullptr;
-    }
-    static void Print(Printer& out, const std::shared_ptr<T>& p) {
-        if (p)
-            detail::Print(out, *p);
-        else
-            out.Put("null");
-    }
-    static bool Read(const Json& in, std::shared_ptr<T>& p, std::string& where) {
-        if (in.is_null()) {
-            p.reset();
-            return true;
-        }
-        auto read = std::make_shared<T>();
-        if (!detail::Read(in, *read, where)) return false;
-        p = std::move(read);
         return true;
     }
 };

@@ -65,7 +65,7 @@ void AimPlanner::Route(const StageTemp& stage, glm::vec3 from) {
     const WaypointGraph* graph = stage.myStageData ? &stage.myStageData->waypointGraph : nullptr;
     const size_t n = graph ? graph->size() : 0;
     for (size_t i = 0; i < n; ++i) {
-        const glm::vec3 p = (*graph)[i] ? (*graph)[i]->position : glm::vec3(kInfinity);
+        const glm::vec3 p = (*graph)[i].position;
         nodes_.push_back({p.x, height_, p.z});
     }
     std::vector<float> penalty(n, 0.f);
@@ -86,7 +86,7 @@ void AimPlanner::Route(const StageTemp& stage, glm::vec3 from) {
             if (!done[i] && cost_[i] < kInfinity && (best < 0 || cost_[i] < cost_[best])) best = static_cast<int>(i);
         if (best < 0) break;
         done[best] = true;
-        for (int32_t j : (*graph)[best]->connectedIndices) {
+        for (int32_t j : (*graph)[best].connectedIndices) {
             if (j < 0 || j >= static_cast<int>(n) || done[j]) continue;
             const float c = cost_[best] + Flat(nodes_[best], nodes_[j]) + penalty[j];
             if (c < cost_[j]) {

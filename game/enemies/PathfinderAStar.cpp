@@ -15,8 +15,8 @@ bool SamePoint(glm::vec3 a, glm::vec3 b) {
 }
 
 bool OnGraph(const WaypointGraph& graph, glm::vec3 point) {
-    for (const auto& node : graph)
-        if (node && SamePoint(node->position, point)) return true;
+    for (const WaypointNode& node : graph)
+        if (SamePoint(node.position, point)) return true;
     return false;
 }
 

@@ -29,19 +29,18 @@ std::vector<const WaypointNode*> SecurityCameraTemp::GetClosestThreeConnectedPoi
     if (!graph || graph->empty()) return {};
     const WaypointNode* first = nullptr;
     float best = 0.f;
-    for (const auto& node : *graph) {
-        if (!node) continue;
-        const float d = SqrDistance(node->position, origin);
+    for (const WaypointNode& node : *graph) {
+        const float d = SqrDistance(node.position, origin);
         if (!first || d < best) {
-            first = node.get();
+            first = &node;
             best = d;
         }
     }
-    if (!first) return {};
     std::vector<const WaypointNode*> neighbours;
-    for (const WaypointNode* n : first->connectedPoints)
-        if (n && n != first && std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end())
-            neighbours.push_back(n);
+    for (int32_t index : ConnectedPoints(*graph, *first)) {
+        const WaypointNode* n = &(*graph)[static_cast<size_t>(index)];
+        if (n != first && std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end()) neighbours.push_back(n);
+    }
     std::stable_sort(neighbours.begin(), neighbours.end(), [first](const WaypointNode* a, const WaypointNode* b) {
         return SqrDistance(a->position, first->position) < SqrDistance(b->position, first->position);
     });

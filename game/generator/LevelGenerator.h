@@ -114,7 +114,8 @@ public:
         // A key and its neighbours' positions per entry; a later entry with
         // the same key replaces the earlier one.
         explicit NeighbourTable(const std::vector<std::pair<GridKey, std::vector<glm::vec3>>>& entries);
-        // Each node's PosKey and its connectedPoints (a later node with the same key wins).
+        // Each node's PosKey and the positions of its ConnectedPoints (a later
+        // node with the same key wins).
         explicit NeighbourTable(const WaypointGraph& graph);
 
         // The entry of `key`, -1 when there is none.
@@ -248,9 +249,6 @@ public:
 
     static void AddEnemyCreatures(StageData& stageData, const std::vector<std::string>& templates,
                                   std::vector<glm::vec3>& placedItems, int count, float minDist);
-    // Fills the stage graph's missing links, then maps each node's PosKey to
-    // its neighbours' positions (a later node with the same key wins).
-    static NeighbourTable BuildNeighbourTable(StageData& stageData);
     // Patterns "I", "L", "U", "C", "J"; any other gives none.
     static std::optional<Path> GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,
                                                        const NeighbourTable& graphDict, bool leftTurn,

@@ -42,7 +42,7 @@ void LevelGenerator::AddEnemyCreatures(StageData& stageData, const std::vector<s
     const std::vector<glm::vec3> starts = SelectSpacedPositions(
         stageData.walkableWaypoints, n, 0.8f * minDist, [](const glm::vec3& p) { return p; }, &placedItems);
 
-    const NeighbourTable table = BuildNeighbourTable(stageData);
+    const NeighbourTable table(stageData.waypointGraph);
     std::vector<GridKey> startKeys;
     startKeys.reserve(starts.size());
     for (const glm::vec3& start : starts) startKeys.push_back(PosKey(start, PosKeyGrid));
@@ -121,11 +121,11 @@ LevelGenerator::NeighbourTable::NeighbourTable(
 LevelGenerator::NeighbourTable::NeighbourTable(const WaypointGraph& graph) {
     ReserveEntries(graph.size());
     size_t links = 0;
-    for (const auto& node : graph) links += node->connectedPoints.size();
+    for (const WaypointNode& node : graph) links += node.connectedIndices.size();
     neighbours_.reserve(links);
-    for (const auto& node : graph) {
-        BeginEntry(PosKey(node->position, PosKeyGrid));
-        for (const WaypointNode* linked : node->connectedPoints) AddNeighbour(linked->position);
+    for (const WaypointNode& node : graph) {
+        BeginEntry(PosKey(node.position, PosKeyGrid));
+        for (int32_t linked : ConnectedPoints(graph, node)) AddNeighbour(graph[static_cast<size_t>(linked)].position);
     }
     LinkNeighbours();
 }
@@ -168,14 +168,6 @@ int LevelGenerator::NeighbourTable::EntryOf(glm::vec3 position) const { return F
 
 void LevelGenerator::NeighbourTable::LinkNeighbours() {
     for (Neighbour& neighbour : neighbours_) neighbour.entry = EntryOf(neighbour.position);
-}
-
-LevelGenerator::NeighbourTable LevelGenerator::BuildNeighbourTable(StageData& stageData) {
-    bool linksMissing = false;
-    for (const auto& node : stageData.waypointGraph)
-        if (node->connectedPoints.empty() && !node->connectedIndices.empty()) linksMissing = true;
-    if (linksMissing) stageData.RebuildGraph();
-    return NeighbourTable(stageData.waypointGraph);
 }
 
 std::optional<LevelGenerator::Path> LevelGenerator::GeneratePatternPath_Try(glm::vec3 start, std::string_view pattern,

@@ -30,7 +30,7 @@ void LevelGenerator::TranslateStageData(StageData& stageData, glm::vec3 offset) 
                           &stageData.hostages, &stageData.hidingSpot, &stageData.explodingObjects})
         moveRecords(*records);
     movePoints(stageData.walkableWaypoints);
-    for (auto& node : stageData.waypointGraph) node->position += offset;
+    for (WaypointNode& node : stageData.waypointGraph) node.position += offset;
     movePoints(stageData.availableTiles);
     movePoints(stageData.availableCorners);
     for (StageData::EnemyCreatureData& enemy : stageData.EnemyCreatures) {

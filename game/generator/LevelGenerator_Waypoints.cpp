@@ -30,7 +30,7 @@ int NearestNode(const WaypointGraph& graph, size_t begin, size_t end, glm::vec3 
     int best = -1;
     float bestDistance = 0.f;
     for (size_t n = begin; n < end; ++n) {
-        const float d = glm::distance(graph[n]->position, point);
+        const float d = glm::distance(graph[n].position, point);
         if (best < 0 || d < bestDistance) {
             best = static_cast<int>(n);
             bestDistance = d;
@@ -106,10 +106,9 @@ void LevelGenerator::BuildWaypointGraph(StageData& stageData, const std::vector<
     stageData.waypointGraph.reserve(waypoints.size());
     const PositionIndex posToIndex(waypoints);
     for (const glm::vec3& p : waypoints) {
-        auto node = std::make_shared<WaypointNode>();
-        node->position = p;
-        node->connectedIndices.reserve(4);  // a cell centre links at most four passages
-        stageData.waypointGraph.push_back(std::move(node));
+        WaypointNode& node = stageData.waypointGraph.emplace_back();
+        node.position = p;
+        node.connectedIndices.reserve(4);  // a cell centre links at most four passages
     }
     for (int i = 0; i < superX - 1; ++i)
         for (int j = 0; j < superY; ++j)
@@ -125,7 +124,6 @@ void LevelGenerator::BuildWaypointGraph(StageData& stageData, const std::vector<
                 ConnectNodes(stageData, posToIndex, Centre(superX, superY, i, j), mid);
                 ConnectNodes(stageData, posToIndex, mid, Centre(superX, superY, i, j + 1));
             }
-    stageData.RebuildGraph();
 }
 
 void LevelGenerator::ConnectNodes(StageData& stageData, const PositionIndex& posToIndex, glm::vec3 a, glm::vec3 b) {
@@ -136,8 +134,8 @@ void LevelGenerator::ConnectNodes(StageData& stageData, const PositionIndex& pos
         if (std::find(from.connectedIndices.begin(), from.connectedIndices.end(), to) == from.connectedIndices.end())
             from.connectedIndices.push_back(to);
     };
-    link(*stageData.waypointGraph[static_cast<size_t>(ia)], ib);
-    link(*stageData.waypointGraph[static_cast<size_t>(ib)], ia);
+    link(stageData.waypointGraph[static_cast<size_t>(ia)], ib);
+    link(stageData.waypointGraph[static_cast<size_t>(ib)], ia);
 }
 
 LevelGenerator::GridKey LevelGenerator::PosKey(glm::vec3 v, float grid) {
@@ -155,13 +153,12 @@ void LevelGenerator::BuildGlobalWaypointGraph(LevelData& levelData) {
     size_t offset = 0;
     for (const StageData& stage : levelData.StagesData) {
         firstIndex.push_back(offset);
-        for (const auto& node : stage.waypointGraph) {
-            auto copy = std::make_shared<WaypointNode>();
-            copy->position = node->position;
-            copy->connectedIndices.reserve(node->connectedIndices.size());
-            for (int32_t index : node->connectedIndices)
-                copy->connectedIndices.push_back(index + static_cast<int32_t>(offset));
-            all.push_back(std::move(copy));
+        for (const WaypointNode& node : stage.waypointGraph) {
+            WaypointNode& copy = all.emplace_back();
+            copy.position = node.position;
+            copy.connectedIndices.reserve(node.connectedIndices.size());
+            for (int32_t index : node.connectedIndices)
+                copy.connectedIndices.push_back(index + static_cast<int32_t>(offset));
         }
         offset += stage.waypointGraph.size();
         levelData.allWakeAblePoints.insert(levelData.allWakeAblePoints.end(), stage.walkableWaypoints.begin(),
@@ -178,15 +175,13 @@ void LevelGenerator::BuildGlobalWaypointGraph(LevelData& levelData) {
         const int a = NearestNode(all, firstIndex[k], firstIndex[k + 1], door);
         const int b = NearestNode(all, firstIndex[k + 1], laterEnd, door);
         if (a < 0 || b < 0) continue;
-        auto bridge = std::make_shared<WaypointNode>();
-        bridge->position = door;
-        bridge->connectedIndices = {a, b};
         const auto bridgeIndex = static_cast<int32_t>(all.size());
-        all[static_cast<size_t>(a)]->connectedIndices.push_back(bridgeIndex);
-        all[static_cast<size_t>(b)]->connectedIndices.push_back(bridgeIndex);
-        all.push_back(std::move(bridge));
+        all[static_cast<size_t>(a)].connectedIndices.push_back(bridgeIndex);
+        all[static_cast<size_t>(b)].connectedIndices.push_back(bridgeIndex);
+        WaypointNode& bridge = all.emplace_back();
+        bridge.position = door;
+        bridge.connectedIndices = {a, b};
     }
-    levelData.RebuildAllGraph();
 }
 
 }  // namespace game

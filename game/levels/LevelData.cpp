@@ -3,8 +3,6 @@
 namespace game {
 
 void LevelData::OnLoaded() {
-    RebuildAllGraph();
-    for (StageData& stage : StagesData) stage.RebuildGraph();
     allWaypointIndex = WaypointGraphIndex(allWaypointGraph);
 }
 

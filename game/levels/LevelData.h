@@ -27,10 +27,8 @@ struct LevelData {
     std::string levelMusic;
     std::vector<GiftItem> GiftItems;
 
-    void RebuildAllGraph() { RebuildLinks(allWaypointGraph); }
-    // What loading a record does: the links of the level graph and of each
-    // stage's graph, then the level graph's index. The generator, which never
-    // searches, rebuilds links only.
+    // What loading a record does: indexes the level graph for path searches.
+    // The generator, which never searches, leaves the index empty.
     void OnLoaded();
 };
 

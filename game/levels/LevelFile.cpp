@@ -206,8 +206,7 @@ std::string FindUnplayable(const LevelData& level) {
         for (size_t i = 0; i < list.size(); ++i) point(fmt::format("{}[{}]", path, i), list[i]);
     };
     auto graph = [&](const std::string& path, const WaypointGraph& nodes) {
-        for (size_t i = 0; i < nodes.size(); ++i)
-            if (nodes[i]) point(fmt::format("{}[{}].position", path, i), nodes[i]->position);
+        for (size_t i = 0; i < nodes.size(); ++i) point(fmt::format("{}[{}].position", path, i), nodes[i].position);
     };
     auto placed = [&](const std::string& path, const StageData::PlacedObject& object) {
         point(path + ".position", object.position);

@@ -1,6 +1,6 @@
 #pragma once
 // The stored form of the level records: members named as the fields, in
-// declaration order (connectedPoints is derived and not stored). Include only
+// declaration order. Include only
 // where records are read or written; it brings in the JSON library.
 #include "engine/storage/JsonCodecs.h"
 #include "game/economy/GiftItem.h"

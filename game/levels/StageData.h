@@ -3,7 +3,6 @@
 // waypoint graph. Pure data, filled by the generator and read by the builder.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -13,17 +12,48 @@ namespace game {
 
 struct WaypointNode {
     glm::vec3 position{0.f};
-    // The stored edges: indices into the list that holds this node.
+    // The edges, as stored: indices into the list that holds this node.
     std::vector<int32_t> connectedIndices;
-    // Derived from connectedIndices on load (RebuildLinks); never stored.
-    std::vector<WaypointNode*> connectedPoints;
 };
 
-using WaypointGraph = std::vector<std::shared_ptr<WaypointNode>>;
+// A graph holds its nodes by value and they refer to each other only by
+// index, so a graph is copied and moved as a whole and needs no links rebuilt.
+using WaypointGraph = std::vector<WaypointNode>;
 
-// Rebuilds connectedPoints of every node from its indices; indices outside the
-// list are skipped. Idempotent.
-void RebuildLinks(WaypointGraph& graph);
+// The neighbours of a node as indices into its graph, to walk over: those of
+// its connectedIndices that name a node of the list, in order. A view: it
+// holds while the node's list and the graph's size are left unchanged.
+class ConnectedPoints {
+public:
+    class iterator {
+    public:
+        iterator(const int32_t* at, const int32_t* end, int32_t count) : at_(at), end_(end), count_(count) { Skip(); }
+        int32_t operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void Skip() {
+            while (at_ != end_ && (*at_ < 0 || *at_ >= count_)) ++at_;
+        }
+        const int32_t* at_;
+        const int32_t* end_;
+        int32_t count_;
+    };
+
+    ConnectedPoints(const WaypointGraph& graph, const WaypointNode& node)
+        : indices_(node.connectedIndices), count_(static_cast<int32_t>(graph.size())) {}
+    iterator begin() const { return {indices_.data(), indices_.data() + indices_.size(), count_}; }
+    iterator end() const { return {indices_.data() + indices_.size(), indices_.data() + indices_.size(), count_}; }
+
+private:
+    const std::vector<int32_t>& indices_;
+    int32_t count_;
+};
 
 struct StageData {
     struct PlacedObject {
@@ -61,7 +91,6 @@ struct StageData {
     std::vector<glm::vec3> availableCorners;
     std::vector<EnemyBossData> EnemyBosses;
 
-    void RebuildGraph() { RebuildLinks(waypointGraph); }
     // True when `point` lies on the stage's floor, bounds included.
     bool Contains(glm::vec3 point) const;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 
 namespace game {
 namespace {
@@ -15,23 +14,13 @@ struct ExactLess {
 }  // namespace
 
 WaypointGraphIndex::WaypointGraphIndex(const WaypointGraph& graph) {
-    std::unordered_map<const WaypointNode*, int32_t> numbers;
-    for (const auto& node : graph)
-        if (node && numbers.emplace(node.get(), static_cast<int32_t>(positions_.size())).second)
-            positions_.push_back(node->position);
-    // A node listed twice keeps its first number; its second entry adds nothing.
-    firstEdge_.reserve(positions_.size() + 1);
+    positions_.reserve(graph.size());
+    firstEdge_.reserve(graph.size() + 1);
     firstEdge_.push_back(0);
-    int32_t next = 0;
-    for (const auto& node : graph) {
-        if (!node || numbers.at(node.get()) != next) continue;
-        ++next;
-        for (const WaypointNode* neighbour : node->connectedPoints) {
-            if (!neighbour) continue;
-            auto it = numbers.find(neighbour);
-            if (it == numbers.end()) continue;  // a node of another graph
-            edges_.push_back({it->second, glm::distance(node->position, neighbour->position)});
-        }
+    for (const WaypointNode& node : graph) {
+        positions_.push_back(node.position);
+        for (int32_t neighbour : ConnectedPoints(graph, node))
+            edges_.push_back({neighbour, glm::distance(node.position, graph[static_cast<size_t>(neighbour)].position)});
         firstEdge_.push_back(static_cast<uint32_t>(edges_.size()));
     }
 

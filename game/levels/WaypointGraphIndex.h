@@ -1,10 +1,9 @@
 #pragma once
 // A flat, read-only form of one waypoint graph for searches: the positions of
-// its nodes in graph order (null entries left out), each node's neighbour list
-// as node numbers with the step length, and the node's distinct position for
-// exact point lookups. Built from a graph whose links are current (after
-// RebuildLinks); it copies what it reads, so it holds while the graph is left
-// unchanged and may be copied with the record that owns the graph.
+// its nodes in graph order, each node's neighbour list as node numbers with
+// the step length, and the node's distinct position for exact point lookups.
+// It copies what it reads, so it holds while the graph is left unchanged and
+// may be copied with the record that owns the graph.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <span>
@@ -22,8 +21,7 @@ public:
     };
 
     WaypointGraphIndex() = default;
-    // Neighbours follow connectedPoints in order; null ones and nodes of
-    // other graphs are left out.
+    // Node numbers are the graph's indices; neighbours follow ConnectedPoints in order.
     explicit WaypointGraphIndex(const WaypointGraph& graph);
 
     int32_t size() const { return static_cast<int32_t>(positions_.size()); }

@@ -69,13 +69,13 @@ GameObject& EnemyFixture::PlayerShot(glm::vec3 position) {
 
 void EnemyFixture::LevelGraph(const std::vector<glm::vec3>& nodes, const std::vector<std::pair<int, int>>& edges) {
     for (glm::vec3 p : nodes) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = p;
+        game::WaypointNode node;
+        node.position = p;
         levelData.allWaypointGraph.push_back(node);
     }
     for (auto [a, b] : edges) {
-        levelData.allWaypointGraph[a]->connectedIndices.push_back(b);
-        levelData.allWaypointGraph[b]->connectedIndices.push_back(a);
+        levelData.allWaypointGraph[a].connectedIndices.push_back(b);
+        levelData.allWaypointGraph[b].connectedIndices.push_back(a);
     }
     levelData.OnLoaded();
 }

@@ -52,22 +52,16 @@ inline game::LevelData SampleLevelWithGraph(int stages) {
     const std::pair<int, int> links[] = {{0, 1}, {1, 2}, {2, 3}, {2, 4}, {4, 5}};
     game::WaypointGraph graph;
     for (glm::vec3 p : points) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = p;
+        game::WaypointNode node;
+        node.position = p;
         graph.push_back(node);
     }
     for (auto [a, b] : links) {
-        graph[static_cast<size_t>(a)]->connectedIndices.push_back(b);
-        graph[static_cast<size_t>(b)]->connectedIndices.push_back(a);
+        graph[static_cast<size_t>(a)].connectedIndices.push_back(b);
+        graph[static_cast<size_t>(b)].connectedIndices.push_back(a);
     }
-    auto copy = [&graph] {
-        game::WaypointGraph out;
-        for (const auto& node : graph) out.push_back(std::make_shared<game::WaypointNode>(*node));
-        game::RebuildLinks(out);
-        return out;
-    };
-    level.StagesData[0].waypointGraph = copy();
-    level.allWaypointGraph = copy();
+    level.StagesData[0].waypointGraph = graph;
+    level.allWaypointGraph = graph;
     return level;
 }
 

@@ -26,15 +26,14 @@ namespace {
 WaypointGraph MakeGraph(const Points& positions, const std::vector<std::pair<int, int>>& edges) {
     WaypointGraph graph;
     for (glm::vec3 p : positions) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = p;
+        game::WaypointNode node;
+        node.position = p;
         graph.push_back(node);
     }
     for (auto [a, b] : edges) {
-        graph[a]->connectedIndices.push_back(b);
-        graph[b]->connectedIndices.push_back(a);
+        graph[a].connectedIndices.push_back(b);
+        graph[b].connectedIndices.push_back(a);
     }
-    game::RebuildLinks(graph);
     return graph;
 }
 
@@ -97,12 +96,10 @@ TEST(AStar, EmptyOrMissingGraphGivesNoPath) {
     EXPECT_TRUE(PathfinderAStar::GetFullPath(&empty, {0, 0, 0}, {1, 0, 1}, nullptr, nullptr).empty());
 }
 
-TEST(AStar, ANeighbourFromAnotherGraphIsSkipped) {
+TEST(AStar, ALinkOutsideTheGraphIsSkipped) {
     WaypointGraph graph = MakeGraph({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, {{0, 1}, {1, 2}, {2, 3}});
-    // A shortcut from node 0 to a copy of node 3 that lives in another graph.
-    const WaypointGraph other = MakeGraph({{0, 0, 4}}, {});
-    graph[0]->connectedPoints.push_back(other[0].get());
-    graph[0]->connectedPoints.push_back(nullptr);
+    // Shortcuts from node 0 to indices that name no node of this graph.
+    graph[0].connectedIndices.insert(graph[0].connectedIndices.begin(), {4, -1});
     const WaypointGraphIndex index(graph);
     const Points path = PathfinderAStar::GetFullPath(&index, {0, 0, 0}, {0, 0, 4}, nullptr, nullptr);
     EXPECT_EQ(path, (Points{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}));
@@ -142,21 +139,20 @@ struct ExactLess {
 };
 
 Node FindExact(const WaypointGraph& graph, glm::vec3 point) {
-    for (const auto& node : graph)
-        if (node && SamePoint(node->position, point)) return node.get();
+    for (const game::WaypointNode& node : graph)
+        if (SamePoint(node.position, point)) return &node;
     return nullptr;
 }
 
 Node FindClosestNode(const WaypointGraph& graph, glm::vec3 point, const game::StageData* stageData) {
     Node best = nullptr;
     float bestDistance = kInfinity;
-    for (const auto& node : graph) {
-        if (!node) continue;
-        if (stageData && !FindExact(stageData->waypointGraph, node->position)) continue;
-        const glm::vec3 d = node->position - point;
+    for (const game::WaypointNode& node : graph) {
+        if (stageData && !FindExact(stageData->waypointGraph, node.position)) continue;
+        const glm::vec3 d = node.position - point;
         const float distance = glm::dot(d, d);
         if (!best || distance < bestDistance) {
-            best = node.get();
+            best = &node;
             bestDistance = distance;
         }
     }
@@ -182,15 +178,13 @@ Points GetFullPath(const WaypointGraph& graph, glm::vec3 start, glm::vec3 goal, 
     if (startNode == endNode) return {start, goal};
 
     std::map<glm::vec3, int, ExactLess> counts;
-    for (const auto& node : graph)
-        if (node) counts.emplace(node->position, 0);
+    for (const game::WaypointNode& node : graph) counts.emplace(node.position, 0);
     if (otherPaths)
         for (glm::vec3 point : *otherPaths)
             if (auto it = counts.find(point); it != counts.end()) ++it->second;
 
     std::unordered_map<Node, float> g, f;
-    for (const auto& node : graph)
-        if (node) g[node.get()] = f[node.get()] = kInfinity;
+    for (const game::WaypointNode& node : graph) g[&node] = f[&node] = kInfinity;
     std::unordered_map<Node, Node> cameFrom;
     g[startNode] = 0.f;
     f[startNode] = glm::distance(startNode->position, endNode->position);
@@ -210,8 +204,8 @@ Points GetFullPath(const WaypointGraph& graph, glm::vec3 start, glm::vec3 goal, 
             return RemoveConsecutiveDuplicates(path);
         }
         open.erase(std::find(open.begin(), open.end(), current));
-        for (Node n : current->connectedPoints) {
-            if (!n || !g.count(n)) continue;
+        for (int32_t index : game::ConnectedPoints(graph, *current)) {
+            const Node n = &graph[static_cast<size_t>(index)];
             const float tentative = g[current] + glm::distance(current->position, n->position) +
                                     PathfinderAStar::kAvoidPenalty * static_cast<float>(counts[n->position]);
             if (tentative < g[n]) {
@@ -237,8 +231,7 @@ bool BitIdentical(const Points& a, const Points& b) {
 int CompareRoutes(const WaypointGraph& graph, const WaypointGraphIndex& index, const game::StageData* goalStage,
                   engine::RandomState& random, int routes, const std::string& where) {
     std::vector<glm::vec3> nodes;
-    for (const auto& node : graph)
-        if (node) nodes.push_back(node->position);
+    for (const game::WaypointNode& node : graph) nodes.push_back(node.position);
     if (nodes.empty()) return 0;
     auto pick = [&] { return nodes[static_cast<size_t>(random.Range(0, static_cast<int>(nodes.size())))]; };
     auto near = [&](glm::vec3 p) { return p + glm::vec3(random.Range(-1.5f, 1.5f), 0.f, random.Range(-1.5f, 1.5f)); };

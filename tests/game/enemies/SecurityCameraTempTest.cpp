@@ -21,15 +21,14 @@ namespace {
 WaypointGraph Graph(std::vector<glm::vec3> points, std::vector<std::pair<int, int>> links) {
     WaypointGraph graph;
     for (glm::vec3 p : points) {
-        auto node = std::make_shared<WaypointNode>();
-        node->position = p;
+        WaypointNode node;
+        node.position = p;
         graph.push_back(node);
     }
     for (auto [a, b] : links) {
-        graph[static_cast<size_t>(a)]->connectedIndices.push_back(b);
-        graph[static_cast<size_t>(b)]->connectedIndices.push_back(a);
+        graph[static_cast<size_t>(a)].connectedIndices.push_back(b);
+        graph[static_cast<size_t>(b)].connectedIndices.push_back(a);
     }
-    game::RebuildLinks(graph);
     return graph;
 }
 

@@ -49,15 +49,16 @@ protected:
 
 TEST_F(EnemiesTest, NeighbourTableHoldsEachNodesLinksUnderItsKey) {
     StageData stage = OpenStage(5, 8);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
-    for (const auto& node : stage.waypointGraph) {
-        const int entry = table.EntryOf(node->position);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
+    for (const game::WaypointNode& node : stage.waypointGraph) {
+        const int entry = table.EntryOf(node.position);
         ASSERT_GE(entry, 0);
         const auto neighbours = table.Neighbours(entry);
-        ASSERT_EQ(neighbours.size(), node->connectedPoints.size());
+        ASSERT_EQ(neighbours.size(), node.connectedIndices.size());
         for (size_t n = 0; n < neighbours.size(); ++n) {
-            EXPECT_EQ(neighbours[n].position, node->connectedPoints[n]->position);
-            EXPECT_EQ(neighbours[n].entry, table.EntryOf(node->connectedPoints[n]->position));
+            const glm::vec3 linked = stage.waypointGraph[static_cast<size_t>(node.connectedIndices[n])].position;
+            EXPECT_EQ(neighbours[n].position, linked);
+            EXPECT_EQ(neighbours[n].entry, table.EntryOf(linked));
         }
     }
     EXPECT_EQ(table.EntryOf({1, 0, 1}), -1);
@@ -73,7 +74,7 @@ TEST_F(EnemiesTest, NeighbourTableHoldsEachNodesLinksUnderItsKey) {
 
 TEST_F(EnemiesTest, PatternPathsHaveTheirLengthsAndFollowTheGraph) {
     StageData stage = OpenStage(5, 8);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     const std::map<std::string, std::pair<size_t, size_t>> lengths = {
         {"I", {4, 8}}, {"L", {5, 9}}, {"U", {6, 9}}, {"C", {7, 11}}, {"J", {6, 10}}};
     std::map<std::string, int> made;
@@ -96,13 +97,13 @@ TEST_F(EnemiesTest, ASegmentThatRunsOutDiscardsTheWholePath) {
     // A corridor of four points along x: every turn follows it to its end.
     StageData stage;
     for (int i = 0; i < 4; ++i) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = {2.f * static_cast<float>(i), 0.f, 0.f};
-        if (i > 0) node->connectedIndices.push_back(i - 1);
-        if (i < 3) node->connectedIndices.push_back(i + 1);
+        game::WaypointNode node;
+        node.position = {2.f * static_cast<float>(i), 0.f, 0.f};
+        if (i > 0) node.connectedIndices.push_back(i - 1);
+        if (i < 3) node.connectedIndices.push_back(i + 1);
         stage.waypointGraph.push_back(node);
     }
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     int straight = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         Seed(seed);
@@ -178,7 +179,7 @@ TEST_F(EnemiesTest, NextWaypointIsTheBestAlignedFirstOnTies) {
 
 TEST_F(EnemiesTest, InitialDirectionNeverHeadsToTheFourthNeighbour) {
     StageData stage = OpenStage(3, 3);
-    const auto table = LevelGenerator::BuildNeighbourTable(stage);
+    const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < 200; ++i) {
         glm::vec3 dir;
@@ -248,7 +249,7 @@ TEST_F(EnemiesTest, EnemiesStartApartOnTheirOwnPaths) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         Seed(seed);
         StageData stage = OpenStage(5, 8);
-        const auto table = LevelGenerator::BuildNeighbourTable(stage);
+        const auto table = LevelGenerator::NeighbourTable(stage.waypointGraph);
         std::vector<glm::vec3> placed{{0, 0, 0}};
         LevelGenerator::AddEnemyCreatures(stage, {"Enemy_Guard", "Enemy_Scout"}, placed, 4, 6.f);
         ASSERT_EQ(stage.EnemyCreatures.size(), 4u);
@@ -269,10 +270,10 @@ TEST_F(EnemiesTest, EnemiesStartApartOnTheirOwnPaths) {
 TEST_F(EnemiesTest, WithoutLinksEnemiesStandStillAndShortfallsAreReported) {
     StageData stage;
     for (int i = 0; i < 6; ++i) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = {10.f * static_cast<float>(i), 0.f, 0.f};
+        game::WaypointNode node;
+        node.position = {10.f * static_cast<float>(i), 0.f, 0.f};
         stage.waypointGraph.push_back(node);
-        stage.walkableWaypoints.push_back(node->position);
+        stage.walkableWaypoints.push_back(node.position);
     }
     std::vector<glm::vec3> placed;
     engine::LogCapture capture;
@@ -283,8 +284,8 @@ TEST_F(EnemiesTest, WithoutLinksEnemiesStandStillAndShortfallsAreReported) {
 
     StageData crowded;
     crowded.walkableWaypoints = {{0, 0, 0}, {1, 0, 0}};
-    crowded.waypointGraph = {std::make_shared<game::WaypointNode>(), std::make_shared<game::WaypointNode>()};
-    crowded.waypointGraph[1]->position = {1, 0, 0};
+    crowded.waypointGraph.resize(2);
+    crowded.waypointGraph[1].position = {1, 0, 0};
     std::vector<glm::vec3> crowdedPlaced;
     LevelGenerator::AddEnemyCreatures(crowded, {"Enemy_Guard"}, crowdedPlaced, 2, 6.f);
     EXPECT_EQ(crowded.EnemyCreatures.size(), 1u);

@@ -33,17 +33,17 @@ int SideOf(const StageData& stage, glm::vec3 p) {
 }
 
 bool Linked(const StageData& stage, glm::vec3 a, glm::vec3 b) {
-    for (const auto& node : stage.waypointGraph)
-        if (node->position == a)
-            for (const game::WaypointNode* n : node->connectedPoints)
-                if (n->position == b) return true;
+    for (const game::WaypointNode& node : stage.waypointGraph)
+        if (node.position == a)
+            for (int32_t n : game::ConnectedPoints(stage.waypointGraph, node))
+                if (stage.waypointGraph[static_cast<size_t>(n)].position == b) return true;
     return false;
 }
 
 int Nearest(const game::WaypointGraph& graph, size_t begin, size_t end, glm::vec3 p) {
     int best = -1;
     for (size_t n = begin; n < end; ++n)
-        if (best < 0 || glm::distance(graph[n]->position, p) < glm::distance(graph[static_cast<size_t>(best)]->position, p))
+        if (best < 0 || glm::distance(graph[n].position, p) < glm::distance(graph[static_cast<size_t>(best)].position, p))
             best = static_cast<int>(n);
     return best;
 }
@@ -61,7 +61,7 @@ void CheckStage(const LevelData& level, size_t k) {
     EXPECT_TRUE(test::GraphIsConnected(stage.waypointGraph)) << "the maze is connected";
     ASSERT_EQ(stage.walkableWaypoints.size(), stage.waypointGraph.size());
     for (size_t i = 0; i < stage.waypointGraph.size(); ++i)
-        EXPECT_EQ(stage.walkableWaypoints[i], stage.waypointGraph[i]->position);
+        EXPECT_EQ(stage.walkableWaypoints[i], stage.waypointGraph[i].position);
 
     // Counts.
     EXPECT_TRUE(stage.EnemyCreatures.size() >= 1 && stage.EnemyCreatures.size() <= 4);
@@ -123,10 +123,10 @@ void CheckLevelGraph(const LevelData& level) {
         first.push_back(offset);
         for (size_t n = 0; n < stage.waypointGraph.size(); ++n) {
             ASSERT_LT(offset + n, all.size());
-            EXPECT_EQ(all[offset + n]->position, stage.waypointGraph[n]->position);
-            auto expected = stage.waypointGraph[n]->connectedIndices;
+            EXPECT_EQ(all[offset + n].position, stage.waypointGraph[n].position);
+            auto expected = stage.waypointGraph[n].connectedIndices;
             for (int32_t& i : expected) i += static_cast<int32_t>(offset);
-            const auto& actual = all[offset + n]->connectedIndices;
+            const auto& actual = all[offset + n].connectedIndices;
             ASSERT_GE(actual.size(), expected.size());
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), actual.begin())) << "stage links come first";
         }
@@ -137,7 +137,7 @@ void CheckLevelGraph(const LevelData& level) {
     EXPECT_EQ(level.allWakeAblePoints, points);
     ASSERT_EQ(all.size(), offset + level.StagesData.size() - 1) << "one bridge per pair of stages";
     for (size_t k = 0; k + 1 < level.StagesData.size(); ++k) {
-        const auto& bridge = *all[offset + k];
+        const auto& bridge = all[offset + k];
         const glm::vec3 door = level.StagesData[k].doors.back().position;
         EXPECT_EQ(bridge.position, door);
         const int a = Nearest(all, first[k], first[k + 1], door);

@@ -99,18 +99,16 @@ void GeneratorTest::Seed(uint64_t seed) { engine::Random::InitState(seed); }
 ::testing::AssertionResult GraphIsSound(const game::WaypointGraph& graph) {
     const int count = static_cast<int>(graph.size());
     for (int a = 0; a < count; ++a) {
-        const auto& links = graph[static_cast<size_t>(a)]->connectedIndices;
+        const auto& links = graph[static_cast<size_t>(a)].connectedIndices;
         if (std::set<int32_t>(links.begin(), links.end()).size() != links.size())
             return ::testing::AssertionFailure() << "node " << a << " lists a node twice";
         for (int32_t b : links) {
             if (b == a) return ::testing::AssertionFailure() << "node " << a << " lists itself";
             if (b < 0 || b >= count) return ::testing::AssertionFailure() << "node " << a << " lists " << b;
-            const auto& back = graph[static_cast<size_t>(b)]->connectedIndices;
+            const auto& back = graph[static_cast<size_t>(b)].connectedIndices;
             if (std::find(back.begin(), back.end(), a) == back.end())
                 return ::testing::AssertionFailure() << "node " << a << " lists " << b << " but not the other way";
         }
-        if (graph[static_cast<size_t>(a)]->connectedPoints.size() != links.size())
-            return ::testing::AssertionFailure() << "node " << a << " has links not rebuilt";
     }
     return ::testing::AssertionSuccess();
 }
@@ -124,7 +122,7 @@ bool GraphIsConnected(const game::WaypointGraph& graph) {
     while (!todo.empty()) {
         const int32_t n = todo.back();
         todo.pop_back();
-        for (int32_t m : graph[static_cast<size_t>(n)]->connectedIndices)
+        for (int32_t m : graph[static_cast<size_t>(n)].connectedIndices)
             if (!seen[static_cast<size_t>(m)]) {
                 seen[static_cast<size_t>(m)] = true;
                 ++reached;

@@ -24,9 +24,9 @@ TEST_F(PlacementTest, TranslateMovesEveryPositionAndNothingElse) {
     stage.walkableWaypoints = {{1, 0, 2}};
     stage.availableTiles = {{1, 0, 2}};
     stage.availableCorners = {{1, 0, 2}};
-    auto node = std::make_shared<game::WaypointNode>();
-    node->position = {1, 0, 2};
-    node->connectedIndices = {0};
+    game::WaypointNode node;
+    node.position = {1, 0, 2};
+    node.connectedIndices = {0};
     stage.waypointGraph = {node};
     stage.EnemyCreatures = {{"Enemy_Guard", {1, 0, 2}, {{1, 0, 2}, {3, 0, 2}}}};
     stage.EnemyBosses = stage.EnemyCreatures;
@@ -48,8 +48,8 @@ TEST_F(PlacementTest, TranslateMovesEveryPositionAndNothingElse) {
     EXPECT_EQ(stage.walkableWaypoints.front(), moved);
     EXPECT_EQ(stage.availableTiles.front(), moved);
     EXPECT_EQ(stage.availableCorners.front(), moved);
-    EXPECT_EQ(stage.waypointGraph.front()->position, moved);
-    EXPECT_EQ(stage.waypointGraph.front()->connectedIndices, std::vector<int32_t>{0});
+    EXPECT_EQ(stage.waypointGraph.front().position, moved);
+    EXPECT_EQ(stage.waypointGraph.front().connectedIndices, std::vector<int32_t>{0});
     EXPECT_EQ(stage.EnemyCreatures.front().position, moved);
     EXPECT_EQ(stage.EnemyCreatures.front().searchingPath,
               (std::vector<glm::vec3>{moved, glm::vec3(3, 0, 2) + offset}));

@@ -13,9 +13,9 @@ namespace {
 
 class WaypointsTest : public test::GeneratorTest {};
 
-std::vector<glm::vec3> LinkedPositions(const game::WaypointNode& node) {
+std::vector<glm::vec3> LinkedPositions(const game::WaypointGraph& graph, const game::WaypointNode& node) {
     std::vector<glm::vec3> out;
-    for (const game::WaypointNode* n : node.connectedPoints) out.push_back(n->position);
+    for (int32_t n : game::ConnectedPoints(graph, node)) out.push_back(graph[static_cast<size_t>(n)].position);
     return out;
 }
 
@@ -35,10 +35,10 @@ TEST_F(WaypointsTest, OpenThreeByThreeGridListsCentresThenPassages) {
     EXPECT_TRUE(test::GraphIsSound(stage.waypointGraph));
     using V = std::vector<glm::vec3>;
     // The middle centre: passages to -x, +x, -z, +z.
-    EXPECT_EQ(LinkedPositions(*stage.waypointGraph[4]), (V{{-2, 0, 0}, {2, 0, 0}, {0, 0, -2}, {0, 0, 2}}));
+    EXPECT_EQ(LinkedPositions(stage.waypointGraph, stage.waypointGraph[4]), (V{{-2, 0, 0}, {2, 0, 0}, {0, 0, -2}, {0, 0, 2}}));
     // A passage point lists the centre with the smaller index first.
-    EXPECT_EQ(stage.waypointGraph[10]->connectedIndices, (std::vector<int32_t>{1, 4}));
-    EXPECT_EQ(stage.waypointGraph[16]->connectedIndices, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(stage.waypointGraph[10].connectedIndices, (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(stage.waypointGraph[16].connectedIndices, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(WaypointsTest, CarvedSmallestStageHasNineteenWaypoints) {
@@ -73,10 +73,10 @@ TEST_F(WaypointsTest, PosKeyJoinsRoundedHundredths) {
 StageData StageWithNodes(std::vector<glm::vec3> positions, std::vector<glm::vec3> doors) {
     StageData stage;
     for (size_t i = 0; i < positions.size(); ++i) {
-        auto node = std::make_shared<game::WaypointNode>();
-        node->position = positions[i];
-        if (i > 0) node->connectedIndices.push_back(static_cast<int32_t>(i - 1));
-        if (i + 1 < positions.size()) node->connectedIndices.push_back(static_cast<int32_t>(i + 1));
+        game::WaypointNode node;
+        node.position = positions[i];
+        if (i > 0) node.connectedIndices.push_back(static_cast<int32_t>(i - 1));
+        if (i + 1 < positions.size()) node.connectedIndices.push_back(static_cast<int32_t>(i + 1));
         stage.waypointGraph.push_back(node);
     }
     stage.walkableWaypoints = positions;
@@ -96,13 +96,13 @@ TEST_F(WaypointsTest, LevelGraphShiftsStageIndicesAndBridgesAtExitDoors) {
     const auto& all = level.allWaypointGraph;
     ASSERT_EQ(all.size(), 8u);
     using I = std::vector<int32_t>;
-    EXPECT_EQ(all[0]->connectedIndices, (I{1, 7}));
-    EXPECT_EQ(all[2]->connectedIndices, (I{3, 7}));
-    EXPECT_EQ(all[4]->connectedIndices, (I{3}));
-    EXPECT_EQ(all[5]->connectedIndices, (I{6}));
-    EXPECT_EQ(all[6]->connectedIndices, (I{5}));
-    EXPECT_EQ(all[7]->position, glm::vec3(1, 0, 0));
-    EXPECT_EQ(all[7]->connectedIndices, (I{0, 2}));
+    EXPECT_EQ(all[0].connectedIndices, (I{1, 7}));
+    EXPECT_EQ(all[2].connectedIndices, (I{3, 7}));
+    EXPECT_EQ(all[4].connectedIndices, (I{3}));
+    EXPECT_EQ(all[5].connectedIndices, (I{6}));
+    EXPECT_EQ(all[6].connectedIndices, (I{5}));
+    EXPECT_EQ(all[7].position, glm::vec3(1, 0, 0));
+    EXPECT_EQ(all[7].connectedIndices, (I{0, 2}));
     EXPECT_TRUE(test::GraphIsSound(all));
     EXPECT_EQ(level.allWakeAblePoints.size(), 7u);
     EXPECT_EQ(level.allWakeAblePoints[5], glm::vec3(40, 0, 1));

@@ -9,34 +9,29 @@ namespace {
 WaypointGraph Graph(std::vector<std::vector<int32_t>> links) {
     WaypointGraph graph;
     for (size_t i = 0; i < links.size(); ++i) {
-        auto node = std::make_shared<WaypointNode>();
-        node->position = glm::vec3(static_cast<float>(i), 0, 0);
-        node->connectedIndices = links[i];
-        graph.push_back(node);
+        WaypointNode& node = graph.emplace_back();
+        node.position = glm::vec3(static_cast<float>(i), 0, 0);
+        node.connectedIndices = links[i];
     }
     return graph;
 }
 
-std::vector<std::vector<size_t>> LinkedIndices(const WaypointGraph& graph) {
-    std::vector<std::vector<size_t>> out;
-    for (const auto& node : graph) {
-        std::vector<size_t> row;
-        for (WaypointNode* linked : node->connectedPoints) {
-            for (size_t j = 0; j < graph.size(); ++j)
-                if (graph[j].get() == linked) row.push_back(j);
-        }
-        out.push_back(row);
+std::vector<std::vector<int32_t>> LinkedIndices(const WaypointGraph& graph) {
+    std::vector<std::vector<int32_t>> out;
+    for (const WaypointNode& node : graph) {
+        std::vector<int32_t>& row = out.emplace_back();
+        for (int32_t index : ConnectedPoints(graph, node)) row.push_back(index);
     }
     return out;
 }
 
 }  // namespace
 
-TEST(WaypointGraphTest, RebuildSkipsIndicesOutsideTheListAndIsIdempotent) {
+TEST(WaypointGraphTest, ConnectedPointsSkipIndicesOutsideTheList) {
     struct Case {
         const char* name;
         std::vector<std::vector<int32_t>> links;
-        std::vector<std::vector<size_t>> expected;
+        std::vector<std::vector<int32_t>> expected;
     };
     const Case cases[] = {
         {"symmetric pair", {{1}, {0}}, {{1}, {0}}},
@@ -47,23 +42,9 @@ TEST(WaypointGraphTest, RebuildSkipsIndicesOutsideTheListAndIsIdempotent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WaypointGraph graph = Graph(c.links);
-        RebuildLinks(graph);
+        const WaypointGraph graph = Graph(c.links);
         EXPECT_EQ(LinkedIndices(graph), c.expected);
-        RebuildLinks(graph);
-        EXPECT_EQ(LinkedIndices(graph), c.expected) << "rebuilding twice gives the same links";
     }
-}
-
-TEST(WaypointGraphTest, LoadingRebuildsTheLevelGraphAndEachStageGraphSeparately) {
-    LevelData level;
-    level.allWaypointGraph = Graph({{1}, {0}});
-    StageData stage;
-    stage.waypointGraph = Graph({{1}, {0}});
-    level.StagesData.push_back(stage);
-    level.OnLoaded();
-    EXPECT_EQ(level.allWaypointGraph[0]->connectedPoints.at(0), level.allWaypointGraph[1].get());
-    EXPECT_EQ(level.StagesData[0].waypointGraph[0]->connectedPoints.at(0), level.StagesData[0].waypointGraph[1].get());
 }
 
 TEST(StageDataTest, ContainsIncludesTheBounds) {

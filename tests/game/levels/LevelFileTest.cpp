@@ -24,24 +24,21 @@ LevelData SampleLevel() {
     stage.StageSize = {6, 0, 8};
     stage.doors.push_back({"Door_Wall", {0, 0, 8}, {1, 1, 1}, {0.f, 0.f, 0.7071f, 0.7071f}});
     stage.EnemyCreatures.push_back({"Enemy_Guard", {1, 0, 1}, {{1, 0, 1}, {3, 0, 1}}});
-    auto a = std::make_shared<WaypointNode>();
-    a->position = {1, 0, 1};
-    a->connectedIndices = {1};
-    auto b = std::make_shared<WaypointNode>();
-    b->position = {3, 0, 1};
-    b->connectedIndices = {0};
-    stage.waypointGraph = {a, b};
-    stage.walkableWaypoints = {a->position, b->position};
+    stage.waypointGraph.resize(2);
+    stage.waypointGraph[0].position = {1, 0, 1};
+    stage.waypointGraph[0].connectedIndices = {1};
+    stage.waypointGraph[1].position = {3, 0, 1};
+    stage.waypointGraph[1].connectedIndices = {0};
+    stage.walkableWaypoints = {stage.waypointGraph[0].position, stage.waypointGraph[1].position};
     level.StagesData.push_back(stage);
     return level;
 }
 
 }  // namespace
 
-TEST(LevelFileTest, RecordsRoundTripWithNullEntriesAndRebuiltLinks) {
+TEST(LevelFileTest, RecordsRoundTripWithNullEntries) {
     std::vector<std::optional<LevelData>> levels{std::nullopt, SampleLevel()};
     std::string text = LevelFile::Write(levels);
-    EXPECT_EQ(text.find("connectedPoints"), std::string::npos) << "derived links are not stored";
 
     LevelFile file;
     std::string error;
@@ -53,9 +50,6 @@ TEST(LevelFileTest, RecordsRoundTripWithNullEntriesAndRebuiltLinks) {
     auto level = file.Load(1, &error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(engine::ToJson(*level), engine::ToJson(*levels[1]));
-    const auto& graph = level->StagesData[0].waypointGraph;
-    ASSERT_EQ(graph[0]->connectedPoints.size(), 1u);
-    EXPECT_EQ(graph[0]->connectedPoints[0], graph[1].get());
 }
 
 TEST(LevelFileTest, MemberOrderIsDeclarationOrder) {
