@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,6 +29,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/SkyStars.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -106,7 +108,9 @@ struct GlRenderBackend::Impl {
                           countFragments ? kCountFragment : MeshFragmentSource(false).c_str()};
     GlProgram colorProgram{"color", ColorVertexSource().c_str(),
                            countFragments ? kCountFragment : ColorFragmentSource().c_str()};
-    GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : kSkyFragment};
+    GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : SkyFragmentSource().c_str()};
+    GlProgram starProgram{"stars", StarVertexSource().c_str(), countFragments ? kCountFragment : kStarFragment};
+    SkyStars stars;
     GlMeshCache meshes;
     GlTextureCache textures;
     Texture particleDot = MakeParticleDot();
@@ -131,6 +135,8 @@ struct GlRenderBackend::Impl {
     ~Impl();
     // Alpha blending on or off; when fragments are counted every draw adds.
     void Blend(bool on) const;
+    // Additive blending of the colour, the alpha kept.
+    void BlendAdding() const;
     // The program the mesh is drawn with in that material, in use on return
     // with the material's uniforms and texture set.
     GlProgram& UseMaterial(const Mesh& mesh, const Material& material);
@@ -221,6 +227,11 @@ void GlRenderBackend::Impl::Blend(bool on) const {
     }
 }
 
+void GlRenderBackend::Impl::BlendAdding() const {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+}
+
 void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
                                              const glm::mat4& projection, glm::vec3 cameraPosition, bool fog) {
     const RenderSettings& settings = RenderSettings::current();
@@ -272,6 +283,14 @@ void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, i
 
 void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const RenderSettings& settings = RenderSettings::current();
+    const Material* sky = settings.skybox.get();
+    auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
+    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
+    const bool hasMain = sky && number("_MainObjectSize") > 0.f && glm::length(glm::vec3(main)) > 0.f;
+    const glm::vec4 mainDirection(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f);
+    const glm::vec4 mainColor = sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f);
+    const float mainSize = number("_MainObjectSize");
+
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     skyProgram.Use();
@@ -280,30 +299,30 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
     skyProgram.Set("uSkyFrame", glm::mat4_cast(glm::inverse(settings.skyRotation)));
     skyProgram.Set("uSkyColor", settings.skyColor);
     skyProgram.Set("uHorizonColor", settings.horizonColor);
-    const Material* sky = settings.skybox.get();
-    auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
-    const char* const layers[2] = {"_StarLayer1DataTex", "_StarLayer2DataTex"};
-    glm::vec2 size(0.f);
-    for (int i = 0; i < 2; ++i) {
-        const std::shared_ptr<Texture> stars = sky ? sky->GetTexture(layers[i]) : nullptr;
-        glActiveTexture(GL_TEXTURE1 + i);
-        glBindTexture(GL_TEXTURE_2D, textures.Get(stars.get()));
-        size[i] = stars ? number(i == 0 ? "_StarLayer1Size" : "_StarLayer2Size") : 0.f;
-    }
-    glActiveTexture(GL_TEXTURE0);
-    skyProgram.Set("uStars1", 1);
-    skyProgram.Set("uStars2", 2);
-    skyProgram.Set("uStarSize", size);
-    skyProgram.Set("uStarBrightness",
-                   glm::vec2(number("_StarLayer1Brightness"), number("_StarLayer2Brightness")));
-    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
-    const bool hasMain = sky && number("_MainObjectSize") > 0.f;
-    skyProgram.Set("uMainDirection", glm::vec4(glm::vec3(main), hasMain ? 1.f : 0.f));
-    skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
-    skyProgram.Set("uMainSize", number("_MainObjectSize"));
+    skyProgram.Set("uMainDirection", mainDirection);
+    skyProgram.Set("uMainColor", mainColor);
+    skyProgram.Set("uMainSize", mainSize);
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
+
+    std::array<StarLayer, 2> layers;
+    if (sky) {
+        layers[0] = {sky->GetTexture("_StarLayer1DataTex"), number("_StarLayer1Size"), number("_StarLayer1Brightness")};
+        layers[1] = {sky->GetTexture("_StarLayer2DataTex"), number("_StarLayer2Size"), number("_StarLayer2Brightness")};
+    }
+    if (stars.Update(layers) > 0) {
+        starProgram.Use();
+        starProgram.Set("uViewProjection", viewProjection);
+        starProgram.Set("uSkyToWorld", glm::mat4_cast(settings.skyRotation));
+        starProgram.Set("uMainDirection", mainDirection);
+        starProgram.Set("uMainColor", mainColor);
+        starProgram.Set("uMainSize", mainSize);
+        BlendAdding();
+        stars.Draw();
+        ++stats.drawCalls;
+        Blend(false);
+    }
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

@@ -128,6 +128,64 @@ void main() {
 }
 )";
 
+// The share of the sky the main object (a disc and its glow) hides in a
+// direction of the sky's frame. The chord to the object's centre stands for
+// the angle: within 0.2 % of it out to the glow's edge at the sizes skies use.
+const char* const kMainObjectCover = R"(
+uniform vec4 uMainDirection;  // unit; w = 0: no main object
+uniform vec4 uMainColor;
+uniform float uMainSize;
+float MainObjectCover(vec3 direction) {
+    if (uMainDirection.w <= 0.0) return 0.0;
+    float angle = length(direction - uMainDirection.xyz);
+    float disc = 1.0 - smoothstep(uMainSize * 0.9, uMainSize, angle);
+    float glow = (1.0 - smoothstep(uMainSize, uMainSize * 4.0, angle)) * 0.25;
+    return clamp(disc + glow, 0.0, 1.0) * uMainColor.a;
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec4 vFar;
+uniform vec3 uCameraPosition;
+uniform mat4 uSkyFrame;  // world directions into the sky's own frame
+uniform vec4 uSkyColor;
+uniform vec4 uHorizonColor;
+out vec4 oColor;
+void main() {
+    vec3 direction = normalize(mat3(uSkyFrame) * (vFar.xyz / vFar.w - uCameraPosition));
+    float t = smoothstep(0.0, 0.6, direction.y);
+    vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
+    oColor = vec4(mix(color, uMainColor.rgb, MainObjectCover(direction)), 1.0);
+}
+)";
+
+// A star's quad lies in the plane touching the sky sphere at the star, so an
+// offset in it is the angle from the star's centre (to within a few per cent
+// at the largest sizes). The star is added under the main object's cover,
+// as a star behind the moon is hidden by it.
+const char* const kStarVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 9) in vec4 aStar;  // direction in the sky's frame, angular radius
+layout(location = 10) in float aBrightness;
+uniform mat4 uViewProjection;
+uniform mat4 uSkyToWorld;
+out vec2 vOffset;
+flat out float vSize;
+flat out float vBrightness;
+void main() {
+    vec3 toward = aStar.xyz;
+    vec3 side = normalize(cross(abs(toward.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), toward));
+    vec3 up = cross(toward, side);
+    vOffset = aCorner * aStar.w;
+    vec3 direction = toward + side * vOffset.x + up * vOffset.y;
+    // A direction, not a point: the quad is as far as the sky, on the far plane.
+    gl_Position = (uViewProjection * vec4(mat3(uSkyToWorld) * direction, 0.0)).xyww;
+    // Stars fade out towards the horizon.
+    vBrightness = aBrightness * smoothstep(0.0, 0.05, toward.y) * (1.0 - MainObjectCover(toward));
+    vSize = aStar.w;
+}
+)";
+
 const char* const kVersion = "#version 300 es\n";
 const char* const kFlatFaces = "#define FLAT_FACES\n";
 const char* const kFragmentPrecision = "precision highp float;\n";
@@ -158,55 +216,21 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 300 es
+const char* const kStarFragment = R"(#version 300 es
 precision highp float;
-in vec4 vFar;
-uniform vec3 uCameraPosition;
-uniform mat4 uSkyFrame;  // world directions into the sky's own frame
-uniform vec4 uSkyColor;
-uniform vec4 uHorizonColor;
-// Star layers: a texture of one star direction a pixel (rgb = direction
-// * 0.5 + 0.5, a = brightness), laid over the sphere by longitude (columns)
-// and height (rows); size is the star's angular radius. Zero size: no layer.
-uniform sampler2D uStars1;
-uniform sampler2D uStars2;
-uniform vec2 uStarSize;
-uniform vec2 uStarBrightness;
-uniform vec4 uMainDirection;  // w = 0: no main object
-uniform vec4 uMainColor;
-uniform float uMainSize;
+in vec2 vOffset;
+flat in float vSize;
+flat in float vBrightness;
 out vec4 oColor;
-const float PI = 3.14159265;
-float Stars(sampler2D data, float size, vec3 direction) {
-    if (size <= 0.0) return 0.0;
-    vec2 cells = vec2(textureSize(data, 0));
-    float longitude = atan(direction.z, direction.x);
-    if (longitude < 0.0) longitude += 2.0 * PI;
-    vec2 cell = floor(vec2(longitude / (2.0 * PI), direction.y * 0.5 + 0.5) * cells);
-    cell = min(cell, cells - 1.0);
-    vec4 star = texelFetch(data, ivec2(cell), 0);
-    vec3 toward = normalize(star.rgb * 2.0 - 1.0);
-    float angle = acos(clamp(dot(toward, direction), -1.0, 1.0));
-    return star.a * (1.0 - smoothstep(size * 0.4, size, angle));
-}
 void main() {
-    vec3 direction = normalize(mat3(uSkyFrame) * (vFar.xyz / vFar.w - uCameraPosition));
-    float t = smoothstep(0.0, 0.6, direction.y);
-    vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
-    // Stars fade out towards the horizon.
-    float above = smoothstep(0.0, 0.05, direction.y);
-    float stars = uStarBrightness.x * Stars(uStars1, uStarSize.x, direction) +
-                  uStarBrightness.y * Stars(uStars2, uStarSize.y, direction);
-    color += vec3(stars * above);
-    if (uMainDirection.w > 0.0) {
-        float angle = acos(clamp(dot(normalize(uMainDirection.xyz), direction), -1.0, 1.0));
-        float disc = 1.0 - smoothstep(uMainSize * 0.9, uMainSize, angle);
-        float glow = (1.0 - smoothstep(uMainSize, uMainSize * 4.0, angle)) * 0.25;
-        color = mix(color, uMainColor.rgb, clamp(disc + glow, 0.0, 1.0) * uMainColor.a);
-    }
-    oColor = vec4(color, 1.0);
+    float light = vBrightness * (1.0 - smoothstep(vSize * 0.4, vSize, length(vOffset)));
+    oColor = vec4(vec3(light), 0.0);
 }
 )";
+
+std::string SkyFragmentSource() { return std::string(kVersion) + kFragmentPrecision + kMainObjectCover + kSkyFragment; }
+
+std::string StarVertexSource() { return std::string(kVersion) + kMainObjectCover + kStarVertex; }
 
 const char* const kCountFragment = R"(#version 300 es
 precision mediump float;
