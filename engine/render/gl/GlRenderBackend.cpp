@@ -109,7 +109,7 @@ struct GlRenderBackend::Impl {
     GlProgram colorProgram{"color", ColorVertexSource().c_str(),
                            countFragments ? kCountFragment : ColorFragmentSource().c_str()};
     GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : SkyFragmentSource().c_str()};
-    GlProgram starProgram{"stars", StarVertexSource().c_str(), countFragments ? kCountFragment : kStarFragment};
+    GlProgram starProgram{"stars", kStarVertex, countFragments ? kCountFragment : kStarFragment};
     SkyStars stars;
     GlMeshCache meshes;
     GlTextureCache textures;
@@ -128,6 +128,8 @@ struct GlRenderBackend::Impl {
     std::vector<Group> groups;
     std::vector<Group*> groupOrder;
     std::vector<Blended> blended;
+    // The translucent floor the sky pass lays over the sky this frame, if any.
+    const MeshRenderer* skyFloor = nullptr;
     std::vector<glm::mat4> instances;
     EffectGeometry effects;
 
@@ -137,6 +139,9 @@ struct GlRenderBackend::Impl {
     void Blend(bool on) const;
     // Additive blending of the colour, the alpha kept.
     void BlendAdding() const;
+    // The colour drawn plus what was there times the drawn alpha, the alpha
+    // kept: how the sky goes over the stars.
+    void BlendOver() const;
     // The program the mesh is drawn with in that material, in use on return
     // with the material's uniforms and texture set.
     GlProgram& UseMaterial(const Mesh& mesh, const Material& material);
@@ -146,6 +151,10 @@ struct GlRenderBackend::Impl {
     // `projection` gives the fog its view rays (any matrix when fog is off).
     void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, const glm::mat4& projection,
                           glm::vec3 cameraPosition, bool fog);
+    // Whether the camera looks at the renderer's top face from above, which
+    // is when the sky pass can draw it (see MeshRenderer::drawnWithSky).
+    static bool SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye);
+    void SetSkyFloor(GlProgram& program);
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
     void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
@@ -229,7 +238,13 @@ void GlRenderBackend::Impl::Blend(bool on) const {
 
 void GlRenderBackend::Impl::BlendAdding() const {
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void GlRenderBackend::Impl::BlendOver() const {
+    if (countFragments) return Blend(true);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
@@ -281,31 +296,42 @@ void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, i
     ++stats.drawCalls;
 }
 
+bool GlRenderBackend::Impl::SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye) {
+    const glm::vec4 local = glm::inverse(renderer.transform().localToWorldMatrix()) * glm::vec4(eye, 1.f);
+    return local.y > renderer.mesh()->bounds().max().y;
+}
+
+void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program) {
+    program.Set("uFloorOn", skyFloor ? 1.f : 0.f);
+    if (!skyFloor) return;
+    const glm::mat4 model = skyFloor->transform().localToWorldMatrix();
+    const Bounds box = skyFloor->mesh()->bounds();
+    const Material& material = *skyFloor->drawnMaterial();
+    program.Set("uFloorFromWorld", glm::inverse(model));
+    program.Set("uFloorTop", box.max().y);
+    program.Set("uFloorRect", glm::vec4(box.min().x, box.min().z, box.max().x, box.max().z));
+    program.Set("uFloorColor", material.color());
+    // Lit as the mesh program lights a face: its normal, the sun and the ambient light.
+    const RenderSettings& settings = RenderSettings::current();
+    const Light* light = Light::main();
+    const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(model))) * glm::vec3(0.f, 1.f, 0.f));
+    const glm::vec3 toLight = light ? -glm::normalize(light->direction()) : glm::vec3(0.f, 1.f, 0.f);
+    const glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.f);
+    program.Set("uFloorShade", glm::vec3(settings.ambientLight) + lightColor * std::max(glm::dot(normal, toLight), 0.f));
+    program.Set("uFoam", material.GetFloat("_IntersectionThresholdMax"));
+    program.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
+                                             material.GetTextureOffset(Material::kMainTex)));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture().get()));
+}
+
 void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const RenderSettings& settings = RenderSettings::current();
     const Material* sky = settings.skybox.get();
     auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
-    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
-    const bool hasMain = sky && number("_MainObjectSize") > 0.f && glm::length(glm::vec3(main)) > 0.f;
-    const glm::vec4 mainDirection(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f);
-    const glm::vec4 mainColor = sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f);
-    const float mainSize = number("_MainObjectSize");
-
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    skyProgram.Use();
-    skyProgram.Set("uInverseViewProjection", glm::inverse(viewProjection));
-    skyProgram.Set("uCameraPosition", camera.transform().position());
-    skyProgram.Set("uSkyFrame", glm::mat4_cast(glm::inverse(settings.skyRotation)));
-    skyProgram.Set("uSkyColor", settings.skyColor);
-    skyProgram.Set("uHorizonColor", settings.horizonColor);
-    skyProgram.Set("uMainDirection", mainDirection);
-    skyProgram.Set("uMainColor", mainColor);
-    skyProgram.Set("uMainSize", mainSize);
-    glBindVertexArray(skyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
 
+    // The stars first, added to the cleared black; the sky then goes over them.
     std::array<StarLayer, 2> layers;
     if (sky) {
         layers[0] = {sky->GetTexture("_StarLayer1DataTex"), number("_StarLayer1Size"), number("_StarLayer1Brightness")};
@@ -315,14 +341,29 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
         starProgram.Use();
         starProgram.Set("uViewProjection", viewProjection);
         starProgram.Set("uSkyToWorld", glm::mat4_cast(settings.skyRotation));
-        starProgram.Set("uMainDirection", mainDirection);
-        starProgram.Set("uMainColor", mainColor);
-        starProgram.Set("uMainSize", mainSize);
         BlendAdding();
         stars.Draw();
         ++stats.drawCalls;
-        Blend(false);
     }
+
+    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
+    const bool hasMain = sky && number("_MainObjectSize") > 0.f && glm::length(glm::vec3(main)) > 0.f;
+    skyProgram.Use();
+    skyProgram.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    skyProgram.Set("uCameraPosition", camera.transform().position());
+    skyProgram.Set("uSkyFrame", glm::mat4_cast(glm::inverse(settings.skyRotation)));
+    skyProgram.Set("uSkyColor", settings.skyColor);
+    skyProgram.Set("uHorizonColor", settings.horizonColor);
+    skyProgram.Set("uMainDirection",
+                   glm::vec4(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f));
+    skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
+    skyProgram.Set("uMainSize", number("_MainObjectSize"));
+    SetSkyFloor(skyProgram);
+    BlendOver();
+    glBindVertexArray(skyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    Blend(false);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -331,6 +372,7 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
     groups.clear();
     groupIndex.clear();
     blended.clear();
+    skyFloor = nullptr;
     effects.Clear();
     const auto planes = camera.frustumPlanes();
     const float now = Time::time();
@@ -350,7 +392,15 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                 if (!material) material = &DefaultMaterial();
                 if (material->renderMode == RenderMode::Transparent) {
                     // Nothing of it would show: blending a fully clear colour leaves every pixel as it was.
-                    if (material->color().a > 0.f || !mesh->colors().empty()) blended.push_back({r, distance});
+                    if (material->color().a <= 0.f && mesh->colors().empty()) break;
+                    const auto* meshRenderer = static_cast<const MeshRenderer*>(r);
+                    if (meshRenderer->drawnWithSky && !skyFloor && camera.clearFlags == CameraClearFlags::Skybox &&
+                        mesh->colors().empty() && SeenFromAbove(*meshRenderer, view.position)) {
+                        skyFloor = meshRenderer;
+                        ++stats.meshesDrawn;
+                    } else {
+                        blended.push_back({r, distance});
+                    }
                     break;
                 }
                 auto [it, added] = groupIndex.try_emplace({mesh->id(), material}, groups.size());
@@ -486,7 +536,10 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     // The sky after the opaque meshes, at the far plane, fills only the pixels
     // they left, so no pixel is shaded twice.
-    if (camera.clearFlags == CameraClearFlags::Skybox) d.DrawSky(camera, viewProjection);
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        d.SetFrameUniforms(d.skyProgram, viewProjection, projection, view.position, true);
+        d.DrawSky(camera, viewProjection);
+    }
 
     if (d.blended.empty()) return;
     glBindVertexArray(d.effectArray);

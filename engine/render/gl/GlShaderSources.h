@@ -33,7 +33,7 @@ std::string ColorFragmentSource();
 extern const char* const kSkyVertex;
 std::string SkyFragmentSource();
 // The stars: a quad on the far plane a star, added to the sky's colour.
-std::string StarVertexSource();
+extern const char* const kStarVertex;
 extern const char* const kStarFragment;
 // Stands in for every fragment stage when fragments are counted: each fragment
 // adds one to the red channel (with additive blending).
