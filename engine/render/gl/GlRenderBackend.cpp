@@ -106,6 +106,8 @@ struct GlRenderBackend::Impl {
                           countFragments ? kCountFragment : MeshFragmentSource(true).c_str()};
     GlProgram meshProgram{"mesh", MeshVertexSource(false).c_str(),
                           countFragments ? kCountFragment : MeshFragmentSource(false).c_str()};
+    GlProgram interfaceProgram{"interface", ColorVertexSource().c_str(),
+                               countFragments ? kCountFragment : kInterfaceFragment};
     GlProgram colorProgram{"color", ColorVertexSource().c_str(),
                            countFragments ? kCountFragment : ColorFragmentSource().c_str()};
     GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : SkyFragmentSource().c_str()};
@@ -206,7 +208,7 @@ GlRenderBackend::Impl::Impl(bool counting) : countFragments(counting) {
     glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
 
-    for (GlProgram* p : {&flatProgram, &meshProgram, &colorProgram}) {
+    for (GlProgram* p : {&flatProgram, &meshProgram, &colorProgram, &interfaceProgram}) {
         p->Use();
         p->Set("uTexture", 0);
     }
@@ -592,7 +594,8 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
     d.Blend(true);
     // Pixels with the origin at the top-left, y down.
     const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(d.size.x), static_cast<float>(d.size.y), 0.f, -1.f, 1.f);
-    d.SetFrameUniforms(d.colorProgram, pixels, pixels, glm::vec3(0.f), false);
+    d.interfaceProgram.Use();
+    d.interfaceProgram.Set("uViewProjection", pixels);
     glBindVertexArray(d.uiArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -612,7 +615,7 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
             const int h = std::max(0, static_cast<int>(std::ceil(batch.clip.y + batch.clip.w)) - top);
             glScissor(x, d.size.y - (top + h), w, h);
         }
-        d.BindTexture(d.colorProgram, batch.texture);
+        glBindTexture(GL_TEXTURE_2D, d.textures.Get(batch.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++d.stats.drawCalls;

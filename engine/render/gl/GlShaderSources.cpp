@@ -275,6 +275,17 @@ std::string SkyFragmentSource() {
     return std::string(kVersion) + kFragmentPrecision + kMainObjectCover + kFogFunction + kSurfaceFunction + kSkyFragment;
 }
 
+const char* const kInterfaceFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    oColor = vColor * texture(uTexture, vUv);
+}
+)";
+
 const char* const kCountFragment = R"(#version 300 es
 precision mediump float;
 out vec4 oColor;

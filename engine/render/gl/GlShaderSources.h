@@ -29,6 +29,9 @@ std::string MeshFragmentSource(bool flatFaces);
 // there is one), with optional fog.
 std::string ColorVertexSource();
 std::string ColorFragmentSource();
+// The interface: vertex colour times texture (white for none), in straight
+// lines with no branch, which software rasterisers shade fastest.
+extern const char* const kInterfaceFragment;
 // The sky gradient and its main object on a full-screen triangle.
 extern const char* const kSkyVertex;
 std::string SkyFragmentSource();
