@@ -124,6 +124,8 @@ struct GlRenderBackend::Impl {
 
     glm::ivec2 size{1, 1};
     Stats stats;
+    std::function<void()> present;
+    bool framePending = false;
     bool reportedError = false;
 
     std::unordered_map<std::pair<uint64_t, const Material*>, size_t, PairHash> groupIndex;
@@ -454,7 +456,16 @@ const GlRenderBackend::Stats& GlRenderBackend::stats() const { return impl_->sta
 
 void GlRenderBackend::Finish() { glFinish(); }
 
+void GlRenderBackend::SetPresenter(std::function<void()> present) { impl_->present = std::move(present); }
+
+void GlRenderBackend::Present() {
+    if (!impl_->framePending) return;
+    impl_->framePending = false;
+    impl_->present();
+}
+
 void GlRenderBackend::BeginFrame(glm::ivec2 size) {
+    Present();
     impl_->size = glm::max(size, glm::ivec2(1));
     impl_->stats = {};
     glViewport(0, 0, impl_->size.x, impl_->size.y);
@@ -642,6 +653,10 @@ void GlRenderBackend::EndFrame() {
     if (error != GL_NO_ERROR && !d.reportedError) {
         d.reportedError = true;
         Log::Error(fmt::format("GlRenderBackend > OpenGL reported error 0x{:04x} while drawing a frame", error));
+    }
+    if (d.present) {
+        glFlush();
+        d.framePending = true;
     }
 }
 
