@@ -344,9 +344,10 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
     if (stars.Update(layers) > 0) {
         starProgram.Use();
         starProgram.Set("uViewProjection", viewProjection);
-        starProgram.Set("uSkyToWorld", glm::mat4_cast(settings.skyRotation));
+        const glm::mat4 skyToWorld = glm::mat4_cast(settings.skyRotation);
+        starProgram.Set("uSkyToWorld", skyToWorld);
         BlendAdding();
-        stars.Draw();
+        stars.Draw(viewProjection, skyToWorld);
         ++stats.drawCalls;
     }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -35,6 +36,9 @@ struct StarInstance {
 // The stars of the layers that can show: stars at or below the horizon
 // (which fades them out) and dark ones are left out.
 std::vector<StarInstance> CollectStars(const std::array<StarLayer, 2>& layers);
+// Whether any of the star's quad can be in the view of that view projection,
+// the star's direction turned into the world by skyToWorld.
+bool StarInView(const StarInstance& star, const glm::mat4& viewProjection, const glm::mat4& skyToWorld);
 
 class SkyStars {
 public:
@@ -43,11 +47,13 @@ public:
     SkyStars(const SkyStars&) = delete;
     SkyStars& operator=(const SkyStars&) = delete;
 
-    // Rebuilds the star buffer when a layer's texture, its pixels, size or
-    // brightness changed; returns how many stars there are to draw.
+    // Collects the stars again when a layer's texture, its pixels, size or
+    // brightness changed; returns how many stars there are.
     int Update(const std::array<StarLayer, 2>& layers);
-    // Draws the stars, one instanced quad each, with the program in use.
-    void Draw() const;
+    // Draws the stars in view, one instanced quad each, with the program in
+    // use: those outside the view are left out here rather than shaded as
+    // vertices and clipped.
+    void Draw(const glm::mat4& viewProjection, const glm::mat4& skyToWorld);
 
 private:
     // What the buffer was built from; holding the textures keeps a new one
@@ -59,8 +65,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     std::array<Key, 2> built_{};
-    int count_ = 0;
-    unsigned array_ = 0, corners_ = 0, stars_ = 0;
+    std::vector<StarInstance> stars_;
+    std::vector<StarInstance> inView_;
+    unsigned array_ = 0, corners_ = 0, buffer_ = 0;
 };
 
 }  // namespace engine::gl
