@@ -158,7 +158,8 @@ struct GlRenderBackend::Impl {
     // Whether the camera looks at the renderer's top face from above, which
     // is when the sky pass can draw it (see MeshRenderer::drawnWithSky).
     static bool SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye);
-    void SetSkyFloor(GlProgram& program);
+    // The floor's uniforms of the sky program, seen from the eye.
+    void SetSkyFloor(GlProgram& program, glm::vec3 eye);
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
     void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
@@ -305,15 +306,18 @@ bool GlRenderBackend::Impl::SeenFromAbove(const MeshRenderer& renderer, glm::vec
     return local.y > renderer.mesh()->bounds().max().y;
 }
 
-void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program) {
+void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program, glm::vec3 eye) {
     program.Set("uFloorOn", skyFloor ? 1.f : 0.f);
     if (!skyFloor) return;
     const glm::mat4 model = skyFloor->transform().localToWorldMatrix();
     const Bounds box = skyFloor->mesh()->bounds();
     const Material& material = *skyFloor->drawnMaterial();
-    program.Set("uFloorFromWorld", glm::inverse(model));
+    const glm::mat4 fromWorld = glm::inverse(model);
+    program.Set("uFloorFromWorld", fromWorld);
+    program.Set("uFloorEye", glm::vec3(fromWorld * glm::vec4(eye, 1.f)));
     program.Set("uFloorTop", box.max().y);
-    program.Set("uFloorRect", glm::vec4(box.min().x, box.min().z, box.max().x, box.max().z));
+    program.Set("uFloorRect", glm::vec4(box.min().x, box.min().z, 1.f / std::max(box.size().x, 1e-6f),
+                                        1.f / std::max(box.size().z, 1e-6f)));
     program.Set("uFloorColor", material.color());
     // Lit as the mesh program lights a face: its normal, the sun and the ambient light.
     const RenderSettings& settings = RenderSettings::current();
@@ -363,7 +367,7 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
                    glm::vec4(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f));
     skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
     skyProgram.Set("uMainSize", number("_MainObjectSize"));
-    SetSkyFloor(skyProgram);
+    SetSkyFloor(skyProgram, camera.transform().position());
     BlendOver();
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);

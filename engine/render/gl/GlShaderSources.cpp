@@ -163,11 +163,13 @@ uniform vec3 uCameraPosition;
 uniform mat4 uSkyFrame;  // world directions into the sky's own frame
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
-// The translucent floor laid over the sky, when uFloorOn is 1: world space
-// into the floor's own, where its top face is at height uFloorTop over the
-// rectangle uFloorRect (min x, min z, max x, max z).
+// The translucent floor laid over the sky, when uFloorOn is 1: in the
+// floor's own space, where the eye is at uFloorEye, its top face is at
+// height uFloorTop over the rectangle from uFloorRect.xy, 1 / its size
+// uFloorRect.zw.
 uniform float uFloorOn;
-uniform mat4 uFloorFromWorld;
+uniform mat4 uFloorFromWorld;  // world directions into the floor's space
+uniform vec3 uFloorEye;
 uniform float uFloorTop;
 uniform vec4 uFloorRect;
 uniform vec4 uFloorColor;
@@ -185,15 +187,14 @@ void main() {
     color = mix(color, uMainColor.rgb, cover);
     float stars = 1.0 - cover;
     if (uFloorOn > 0.5) {
-        vec3 origin = (uFloorFromWorld * vec4(uCameraPosition, 1.0)).xyz;
         vec3 toward = mat3(uFloorFromWorld) * ray;
-        // The ray meets the top face at s (0 the eye, 1 the far plane).
-        float s = (uFloorTop - origin.y) / toward.y;
-        vec2 at = origin.xz + toward.xz * s;
-        vec2 uv = (at - uFloorRect.xy) / (uFloorRect.zw - uFloorRect.xy);
+        // The ray meets the top face at s (0 the eye, 1 the far plane), at
+        // uv across the face (0 to 1 on it).
+        float s = (uFloorTop - uFloorEye.y) / toward.y;
+        vec2 uv = (uFloorEye.xz + toward.xz * s - uFloorRect.xy) * uFloorRect.zw;
         vec4 texel = texture(uTexture, uv * uTexScaleOffset.xy + uTexScaleOffset.zw);
-        if (toward.y < 0.0 && s > 0.0 && s <= 1.0 && all(greaterThanEqual(at, uFloorRect.xy)) &&
-            all(lessThanEqual(at, uFloorRect.zw))) {
+        if (toward.y < 0.0 && s > 0.0 && s <= 1.0 && all(greaterThanEqual(uv, vec2(0.0))) &&
+            all(lessThanEqual(uv, vec2(1.0)))) {
             vec4 floorColor = Surface(uFloorColor, texel);
             color = mix(color, FoggedAt(floorColor.rgb * uFloorShade, s * length(ray)), floorColor.a);
             stars *= 1.0 - floorColor.a;
