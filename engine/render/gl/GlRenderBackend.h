@@ -3,8 +3,10 @@
 // directional light, ambient light and fog; repeated mesh + material pairs
 // are drawn instanced, opaque ones nearest first; transparent meshes and effects (lines, trails,
 // particles, sprites, 3D text) are sorted back to front and blended without
-// writing depth; the sky gradient goes behind everything and the interface
-// on top. Objects outside the camera's frustum are skipped.
+// writing depth; the sky (its stars, its gradient and main object, and a
+// translucent floor under the scene laid over them, see
+// MeshRenderer::drawnWithSky) goes behind everything and the interface on
+// top. Objects outside the camera's frustum are skipped.
 //
 // Create it with the GL context current (after GameWindow opened) and keep
 // that context current for its whole life. GL stays inside the .cpp files.
