@@ -65,6 +65,7 @@ int RunWindowed(const Options& options) {
     scene.MakeActive();
     auto backend = std::make_unique<engine::gl::GlRenderBackend>(options.countFragments);
     engine::gl::GlRenderBackend& gl = *backend;
+    gl.SetPresenter([&window] { window.SwapBuffers(); });
     AddSystems(scene, std::make_unique<engine::SdlAudioBackend>(), std::move(backend));
     LoadFirstScene(scene, options);
     engine::RenderSystem& render = *scene.GetSystem<engine::RenderSystem>();
@@ -104,7 +105,6 @@ int RunWindowed(const Options& options) {
                 exitCode = 1;
             }
         }
-        window.SwapBuffers();
         ++drawnFrames;
         if (options.countFragments) fragments += gl.stats().fragmentsPerPixel;
         if (frame >= kFirstTimedFrame) {
@@ -118,6 +118,7 @@ int RunWindowed(const Options& options) {
         }
         if (frame >= kFirstTimedFrame) elapsed += Clock::now() - start;
     }
+    gl.Present();
     if (timedFrames > 0) {
         const double ms = std::chrono::duration<double, std::milli>(elapsed).count() / timedFrames;
         const double busyMs = std::chrono::duration<double, std::milli>(busy).count() / timedFrames;

@@ -10,15 +10,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "content/demo/DemoScene.h"
 #include "content/scene/EngineSystems.h"
 #include "content/scene/GameScene.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimerService.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -28,6 +33,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GameWindow.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -57,8 +64,8 @@ struct Stage {
     }
     ~Stage() { scene.reset(); }
 
-    void Run(benchmark::State& state) {
-        for (int i = 0; i < 30; ++i) Frame();  // shaders compile on first use
+    void Run(benchmark::State& state, int warmUpFrames = 30) {
+        for (int i = 0; i < warmUpFrames; ++i) Frame();  // shaders compile on first use
         for (auto _ : state) Frame();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = backend->stats().drawCalls;
@@ -90,6 +97,34 @@ void BM_GameScene(benchmark::State& state) {
     stage.Run(state);
 }
 BENCHMARK(BM_GameScene)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A match in play, as the built-in player plays it from the lobby on, with
+// a fixed frame time and seed so every run draws the same frames: the timed
+// frames follow the 180 of the lobby and the entry.
+void BM_MatchFrame(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    engine::TimerService::UseFrameClock(true);
+    const auto dir = std::filesystem::temp_directory_path() / "shadowshot-bench-render-match";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::SettingsStore::Open(dir);
+    engine::Random::InitState(1);
+    {
+        Stage stage;
+        content::GameSceneSettings settings;
+        settings.levelFile = SHADOWSHOT_LEVEL_FILE;
+        settings.playLevel = static_cast<int>(state.range(0));
+        content::RegisterGameScene(settings);
+        stage.scene->loader().LoadNow(content::kGameSceneName);
+        auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        player->matchesWanted = 1 << 20;
+        player->Seed(1);
+        stage.Run(state, 180);
+        state.counters["matches"] = static_cast<double>(player->results().size());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MatchFrame)->Arg(90)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Lit boxes on a grid under the game's camera: the cost of instanced
 // walls and floor tiles alone.

@@ -127,12 +127,14 @@ void RegisterShellTemplates() {
     Templates::Register("Background_Rock", [](GameObject& r) { Scenery(r, 0); });
     Templates::Register("Background_Tree", [](GameObject& r) { Scenery(r, 1); });
     Templates::Register("Background_Crate", [](GameObject& r) { Scenery(r, 2); });
+    // The planes far under the stages are drawn with the sky: only the sky is behind them.
     Templates::Register("Fog_Plane", [](GameObject& root) {
-        AddPart(root, "Fog", Shape::Box, {600.f, 0.01f, 600.f}, {0, 0, 0}, "Fog");
+        AddPart(root, "Fog", Shape::Box, {600.f, 0.01f, 600.f}, {0, 0, 0}, "Fog")->drawnWithSky = true;
     });
     // Open water round the stages, its ripples drifting and its foam breathing.
     Templates::Register("Water_Plane", [](GameObject& root) {
         engine::MeshRenderer* water = AddPart(root, "Water", Shape::Box, {600.f, 0.01f, 600.f}, {0, 0, 0}, "Water");
+        water->drawnWithSky = true;
         auto* scroll = water->gameObject().AddComponent<game::ShaderScrollController>();
         scroll->scrollSpeed = {0.05f, 0.02f};
         scroll->WaveValue = 0.4f;

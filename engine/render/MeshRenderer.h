@@ -22,6 +22,14 @@ public:
     // position when there is no mesh.
     Bounds bounds() const override;
 
+    // Marks a translucent box that lies below everything else the camera
+    // sees, such as mist or open water far under the stages. Seen from above,
+    // only the sky shows behind its top face, so a camera that clears to the
+    // sky lays that face over the sky in the sky's own pass rather than
+    // blending it over the screen in one more pass. Its texture spans the
+    // top face once, as on a box, times the material's scale and offset.
+    bool drawnWithSky = false;
+
 private:
     mutable Ref<MeshFilter> filter_;
     // World bounds for this transform stamp and mesh version.

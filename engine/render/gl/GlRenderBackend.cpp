@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,6 +29,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/SkyStars.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -104,9 +106,13 @@ struct GlRenderBackend::Impl {
                           countFragments ? kCountFragment : MeshFragmentSource(true).c_str()};
     GlProgram meshProgram{"mesh", MeshVertexSource(false).c_str(),
                           countFragments ? kCountFragment : MeshFragmentSource(false).c_str()};
+    GlProgram interfaceProgram{"interface", ColorVertexSource().c_str(),
+                               countFragments ? kCountFragment : kInterfaceFragment};
     GlProgram colorProgram{"color", ColorVertexSource().c_str(),
                            countFragments ? kCountFragment : ColorFragmentSource().c_str()};
-    GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : kSkyFragment};
+    GlProgram skyProgram{"sky", kSkyVertex, countFragments ? kCountFragment : SkyFragmentSource().c_str()};
+    GlProgram starProgram{"stars", kStarVertex, countFragments ? kCountFragment : kStarFragment};
+    SkyStars stars;
     GlMeshCache meshes;
     GlTextureCache textures;
     Texture particleDot = MakeParticleDot();
@@ -118,12 +124,16 @@ struct GlRenderBackend::Impl {
 
     glm::ivec2 size{1, 1};
     Stats stats;
+    std::function<void()> present;
+    bool framePending = false;
     bool reportedError = false;
 
     std::unordered_map<std::pair<uint64_t, const Material*>, size_t, PairHash> groupIndex;
     std::vector<Group> groups;
     std::vector<Group*> groupOrder;
     std::vector<Blended> blended;
+    // The translucent floor the sky pass lays over the sky this frame, if any.
+    const MeshRenderer* skyFloor = nullptr;
     std::vector<glm::mat4> instances;
     EffectGeometry effects;
 
@@ -131,6 +141,11 @@ struct GlRenderBackend::Impl {
     ~Impl();
     // Alpha blending on or off; when fragments are counted every draw adds.
     void Blend(bool on) const;
+    // Additive blending of the colour, the alpha kept.
+    void BlendAdding() const;
+    // The colour drawn plus what was there times the drawn alpha, the alpha
+    // kept: how the sky goes over the stars.
+    void BlendOver() const;
     // The program the mesh is drawn with in that material, in use on return
     // with the material's uniforms and texture set.
     GlProgram& UseMaterial(const Mesh& mesh, const Material& material);
@@ -140,6 +155,11 @@ struct GlRenderBackend::Impl {
     // `projection` gives the fog its view rays (any matrix when fog is off).
     void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, const glm::mat4& projection,
                           glm::vec3 cameraPosition, bool fog);
+    // Whether the camera looks at the renderer's top face from above, which
+    // is when the sky pass can draw it (see MeshRenderer::drawnWithSky).
+    static bool SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye);
+    // The floor's uniforms of the sky program, seen from the eye.
+    void SetSkyFloor(GlProgram& program, glm::vec3 eye);
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
     void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
@@ -191,7 +211,7 @@ GlRenderBackend::Impl::Impl(bool counting) : countFragments(counting) {
     glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
 
-    for (GlProgram* p : {&flatProgram, &meshProgram, &colorProgram}) {
+    for (GlProgram* p : {&flatProgram, &meshProgram, &colorProgram, &interfaceProgram}) {
         p->Use();
         p->Set("uTexture", 0);
     }
@@ -219,6 +239,17 @@ void GlRenderBackend::Impl::Blend(bool on) const {
     } else {
         glDisable(GL_BLEND);
     }
+}
+
+void GlRenderBackend::Impl::BlendAdding() const {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void GlRenderBackend::Impl::BlendOver() const {
+    if (countFragments) return Blend(true);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 void GlRenderBackend::Impl::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
@@ -270,40 +301,78 @@ void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, i
     ++stats.drawCalls;
 }
 
+bool GlRenderBackend::Impl::SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye) {
+    const glm::vec4 local = glm::inverse(renderer.transform().localToWorldMatrix()) * glm::vec4(eye, 1.f);
+    return local.y > renderer.mesh()->bounds().max().y;
+}
+
+void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program, glm::vec3 eye) {
+    program.Set("uFloorOn", skyFloor ? 1.f : 0.f);
+    if (!skyFloor) return;
+    const glm::mat4 model = skyFloor->transform().localToWorldMatrix();
+    const Bounds box = skyFloor->mesh()->bounds();
+    const Material& material = *skyFloor->drawnMaterial();
+    const glm::mat4 fromWorld = glm::inverse(model);
+    program.Set("uFloorFromWorld", fromWorld);
+    program.Set("uFloorEye", glm::vec3(fromWorld * glm::vec4(eye, 1.f)));
+    program.Set("uFloorTop", box.max().y);
+    program.Set("uFloorRect", glm::vec4(box.min().x, box.min().z, 1.f / std::max(box.size().x, 1e-6f),
+                                        1.f / std::max(box.size().z, 1e-6f)));
+    program.Set("uFloorColor", material.color());
+    // Lit as the mesh program lights a face: its normal, the sun and the ambient light.
+    const RenderSettings& settings = RenderSettings::current();
+    const Light* light = Light::main();
+    const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(model))) * glm::vec3(0.f, 1.f, 0.f));
+    const glm::vec3 toLight = light ? -glm::normalize(light->direction()) : glm::vec3(0.f, 1.f, 0.f);
+    const glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.f);
+    program.Set("uFloorShade", glm::vec3(settings.ambientLight) + lightColor * std::max(glm::dot(normal, toLight), 0.f));
+    program.Set("uFoam", material.GetFloat("_IntersectionThresholdMax"));
+    program.Set("uTexScaleOffset", glm::vec4(material.GetTextureScale(Material::kMainTex),
+                                             material.GetTextureOffset(Material::kMainTex)));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture().get()));
+}
+
 void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const RenderSettings& settings = RenderSettings::current();
+    const Material* sky = settings.skybox.get();
+    auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+
+    // The stars first, added to the cleared black; the sky then goes over them.
+    std::array<StarLayer, 2> layers;
+    if (sky) {
+        layers[0] = {sky->GetTexture("_StarLayer1DataTex"), number("_StarLayer1Size"), number("_StarLayer1Brightness")};
+        layers[1] = {sky->GetTexture("_StarLayer2DataTex"), number("_StarLayer2Size"), number("_StarLayer2Brightness")};
+    }
+    if (stars.Update(layers) > 0) {
+        starProgram.Use();
+        starProgram.Set("uViewProjection", viewProjection);
+        const glm::mat4 skyToWorld = glm::mat4_cast(settings.skyRotation);
+        starProgram.Set("uSkyToWorld", skyToWorld);
+        BlendAdding();
+        stars.Draw(viewProjection, skyToWorld);
+        ++stats.drawCalls;
+    }
+
+    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
+    const bool hasMain = sky && number("_MainObjectSize") > 0.f && glm::length(glm::vec3(main)) > 0.f;
     skyProgram.Use();
     skyProgram.Set("uInverseViewProjection", glm::inverse(viewProjection));
     skyProgram.Set("uCameraPosition", camera.transform().position());
     skyProgram.Set("uSkyFrame", glm::mat4_cast(glm::inverse(settings.skyRotation)));
     skyProgram.Set("uSkyColor", settings.skyColor);
     skyProgram.Set("uHorizonColor", settings.horizonColor);
-    const Material* sky = settings.skybox.get();
-    auto number = [sky](const char* property) { return sky ? sky->GetFloat(property) : 0.f; };
-    const char* const layers[2] = {"_StarLayer1DataTex", "_StarLayer2DataTex"};
-    glm::vec2 size(0.f);
-    for (int i = 0; i < 2; ++i) {
-        const std::shared_ptr<Texture> stars = sky ? sky->GetTexture(layers[i]) : nullptr;
-        glActiveTexture(GL_TEXTURE1 + i);
-        glBindTexture(GL_TEXTURE_2D, textures.Get(stars.get()));
-        size[i] = stars ? number(i == 0 ? "_StarLayer1Size" : "_StarLayer2Size") : 0.f;
-    }
-    glActiveTexture(GL_TEXTURE0);
-    skyProgram.Set("uStars1", 1);
-    skyProgram.Set("uStars2", 2);
-    skyProgram.Set("uStarSize", size);
-    skyProgram.Set("uStarBrightness",
-                   glm::vec2(number("_StarLayer1Brightness"), number("_StarLayer2Brightness")));
-    const glm::vec4 main = sky ? sky->GetVector("_MainObjectComputedPositionData") : glm::vec4(0.f);
-    const bool hasMain = sky && number("_MainObjectSize") > 0.f;
-    skyProgram.Set("uMainDirection", glm::vec4(glm::vec3(main), hasMain ? 1.f : 0.f));
+    skyProgram.Set("uMainDirection",
+                   glm::vec4(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f));
     skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
     skyProgram.Set("uMainSize", number("_MainObjectSize"));
+    SetSkyFloor(skyProgram, camera.transform().position());
+    BlendOver();
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
+    Blend(false);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -312,6 +381,7 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
     groups.clear();
     groupIndex.clear();
     blended.clear();
+    skyFloor = nullptr;
     effects.Clear();
     const auto planes = camera.frustumPlanes();
     const float now = Time::time();
@@ -331,7 +401,15 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                 if (!material) material = &DefaultMaterial();
                 if (material->renderMode == RenderMode::Transparent) {
                     // Nothing of it would show: blending a fully clear colour leaves every pixel as it was.
-                    if (material->color().a > 0.f || !mesh->colors().empty()) blended.push_back({r, distance});
+                    if (material->color().a <= 0.f && mesh->colors().empty()) break;
+                    const auto* meshRenderer = static_cast<const MeshRenderer*>(r);
+                    if (meshRenderer->drawnWithSky && !skyFloor && camera.clearFlags == CameraClearFlags::Skybox &&
+                        mesh->colors().empty() && SeenFromAbove(*meshRenderer, view.position)) {
+                        skyFloor = meshRenderer;
+                        ++stats.meshesDrawn;
+                    } else {
+                        blended.push_back({r, distance});
+                    }
                     break;
                 }
                 auto [it, added] = groupIndex.try_emplace({mesh->id(), material}, groups.size());
@@ -383,7 +461,16 @@ const GlRenderBackend::Stats& GlRenderBackend::stats() const { return impl_->sta
 
 void GlRenderBackend::Finish() { glFinish(); }
 
+void GlRenderBackend::SetPresenter(std::function<void()> present) { impl_->present = std::move(present); }
+
+void GlRenderBackend::Present() {
+    if (!impl_->framePending) return;
+    impl_->framePending = false;
+    impl_->present();
+}
+
 void GlRenderBackend::BeginFrame(glm::ivec2 size) {
+    Present();
     impl_->size = glm::max(size, glm::ivec2(1));
     impl_->stats = {};
     glViewport(0, 0, impl_->size.x, impl_->size.y);
@@ -467,7 +554,10 @@ void GlRenderBackend::DrawScene(const Scene& scene, const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     // The sky after the opaque meshes, at the far plane, fills only the pixels
     // they left, so no pixel is shaded twice.
-    if (camera.clearFlags == CameraClearFlags::Skybox) d.DrawSky(camera, viewProjection);
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        d.SetFrameUniforms(d.skyProgram, viewProjection, projection, view.position, true);
+        d.DrawSky(camera, viewProjection);
+    }
 
     if (d.blended.empty()) return;
     glBindVertexArray(d.effectArray);
@@ -520,7 +610,8 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
     d.Blend(true);
     // Pixels with the origin at the top-left, y down.
     const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(d.size.x), static_cast<float>(d.size.y), 0.f, -1.f, 1.f);
-    d.SetFrameUniforms(d.colorProgram, pixels, pixels, glm::vec3(0.f), false);
+    d.interfaceProgram.Use();
+    d.interfaceProgram.Set("uViewProjection", pixels);
     glBindVertexArray(d.uiArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -540,7 +631,7 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
             const int h = std::max(0, static_cast<int>(std::ceil(batch.clip.y + batch.clip.w)) - top);
             glScissor(x, d.size.y - (top + h), w, h);
         }
-        d.BindTexture(d.colorProgram, batch.texture);
+        glBindTexture(GL_TEXTURE_2D, d.textures.Get(batch.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++d.stats.drawCalls;
@@ -567,6 +658,10 @@ void GlRenderBackend::EndFrame() {
     if (error != GL_NO_ERROR && !d.reportedError) {
         d.reportedError = true;
         Log::Error(fmt::format("GlRenderBackend > OpenGL reported error 0x{:04x} while drawing a frame", error));
+    }
+    if (d.present) {
+        glFlush();
+        d.framePending = true;
     }
 }
 

@@ -3,11 +3,14 @@
 // directional light, ambient light and fog; repeated mesh + material pairs
 // are drawn instanced, opaque ones nearest first; transparent meshes and effects (lines, trails,
 // particles, sprites, 3D text) are sorted back to front and blended without
-// writing depth; the sky gradient goes behind everything and the interface
-// on top. Objects outside the camera's frustum are skipped.
+// writing depth; the sky (its stars, its gradient and main object, and a
+// translucent floor under the scene laid over them, see
+// MeshRenderer::drawnWithSky) goes behind everything and the interface on
+// top. Objects outside the camera's frustum are skipped.
 //
 // Create it with the GL context current (after GameWindow opened) and keep
 // that context current for its whole life. GL stays inside the .cpp files.
+#include <functional>
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
@@ -40,6 +43,15 @@ public:
     void DrawUi(const UiDrawList& list) override;
     void EndFrame() override;
     Texture ReadPixels() override;
+
+    // How a finished frame is shown (a window's buffer swap). With one set,
+    // EndFrame hands the frame to the rasteriser and returns, and the frame
+    // is shown at the start of the next one, after the game's update, or by
+    // Present: a software rasteriser draws the frame while the game plays
+    // the next one (or sleeps to its frame cap) instead of after it.
+    void SetPresenter(std::function<void()> present);
+    // Shows the frame left to be shown, if any.
+    void Present();
 
     const Stats& stats() const;
     // Waits until everything drawn so far is finished (benchmarks time the

@@ -4,20 +4,37 @@ namespace engine::gl {
 
 namespace {
 
-// Linear distance fog. The fragment's distance from the eye comes from its
-// window position and 1 / w (the view depth), so no world position needs to
-// be interpolated.
+// Linear distance fog, from the distance to the eye. Fragments of meshes get
+// it from their window position and 1 / w (the view depth), so no world
+// position needs to be interpolated.
 const char* const kFogFunction = R"(
 uniform vec4 uFogColor;
 uniform vec3 uFog;  // start, end, on
 // 2 / width and 2 / height of the viewport, 1 / the projection's x and y scales.
 uniform vec4 uFogRay;
-vec3 Fogged(vec3 rgb) {
+vec3 FoggedAt(vec3 rgb, float distance) {
     if (uFog.z < 0.5) return rgb;
-    vec2 slope = (gl_FragCoord.xy * uFogRay.xy - 1.0) * uFogRay.zw;
-    float d = sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w;
-    float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+    float keep = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
     return mix(uFogColor.rgb, rgb, keep);
+}
+vec3 Fogged(vec3 rgb) {
+    vec2 slope = (gl_FragCoord.xy * uFogRay.xy - 1.0) * uFogRay.zw;
+    return FoggedAt(rgb, sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w);
+}
+)";
+
+// A surface's colour before light and fog: its colour times the texel, and
+// water foam, where texels brighter than 1 - threshold / 2 turn white (a
+// threshold of 0 is none).
+const char* const kSurfaceFunction = R"(
+uniform float uFoam;
+vec4 Surface(vec4 color, vec4 texel) {
+    vec4 base = color * texel;
+    if (uFoam > 0.0) {
+        float edge = 1.0 - 0.5 * uFoam;
+        base.rgb = mix(base.rgb, vec3(1.0), 0.7 * smoothstep(edge, edge + 0.04, texel.r));
+    }
+    return base;
 }
 )";
 
@@ -84,18 +101,12 @@ in vec3 vShade;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform float uTextured;
-// Water foam: texels brighter than 1 - threshold / 2 turn white; 0 is none.
-uniform float uFoam;
 out vec4 oColor;
 void main() {
     // Untextured surfaces skip the sampling: their texture is white.
     vec4 texel = vec4(1.0);
     if (uTextured > 0.5) texel = texture(uTexture, vUv);
-    vec4 base = vColor * texel;
-    if (uFoam > 0.0) {
-        float edge = 1.0 - 0.5 * uFoam;
-        base.rgb = mix(base.rgb, vec3(1.0), 0.7 * smoothstep(edge, edge + 0.04, texel.r));
-    }
+    vec4 base = Surface(vColor, texel);
     oColor = vec4(Fogged(base.rgb * vShade), base.a);
 }
 #endif
@@ -128,6 +139,71 @@ void main() {
 }
 )";
 
+// The share of the sky the main object (a disc and its glow) hides in a
+// direction of the sky's frame. The chord to the object's centre stands for
+// the angle: within 0.2 % of it out to the glow's edge at the sizes skies use.
+const char* const kMainObjectCover = R"(
+uniform vec4 uMainDirection;  // unit; w = 0: no main object
+uniform vec4 uMainColor;
+uniform float uMainSize;
+float MainObjectCover(vec3 direction) {
+    if (uMainDirection.w <= 0.0) return 0.0;
+    float angle = length(direction - uMainDirection.xyz);
+    float disc = 1.0 - smoothstep(uMainSize * 0.9, uMainSize, angle);
+    float glow = (1.0 - smoothstep(uMainSize, uMainSize * 4.0, angle)) * 0.25;
+    return clamp(disc + glow, 0.0, 1.0) * uMainColor.a;
+}
+)";
+
+// The sky's colour goes over the stars drawn before it: alpha is how much
+// of them still shows, under the main object and the floor.
+const char* const kSkyFragment = R"(
+in vec4 vFar;
+uniform vec3 uCameraPosition;
+uniform mat4 uSkyFrame;  // world directions into the sky's own frame
+uniform vec4 uSkyColor;
+uniform vec4 uHorizonColor;
+// The translucent floor laid over the sky, when uFloorOn is 1: in the
+// floor's own space, where the eye is at uFloorEye, its top face is at
+// height uFloorTop over the rectangle from uFloorRect.xy, 1 / its size
+// uFloorRect.zw.
+uniform float uFloorOn;
+uniform mat4 uFloorFromWorld;  // world directions into the floor's space
+uniform vec3 uFloorEye;
+uniform float uFloorTop;
+uniform vec4 uFloorRect;
+uniform vec4 uFloorColor;
+uniform vec3 uFloorShade;  // the light on its top face
+uniform vec4 uTexScaleOffset;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    // From the eye to the far plane under this pixel.
+    vec3 ray = vFar.xyz / vFar.w - uCameraPosition;
+    vec3 direction = normalize(mat3(uSkyFrame) * ray);
+    float t = smoothstep(0.0, 0.6, direction.y);
+    vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
+    float cover = MainObjectCover(direction);
+    color = mix(color, uMainColor.rgb, cover);
+    float stars = 1.0 - cover;
+    if (uFloorOn > 0.5) {
+        vec3 toward = mat3(uFloorFromWorld) * ray;
+        // The ray meets the top face at s (0 the eye, 1 the far plane), at
+        // uv across the face (0 to 1 on it).
+        float s = (uFloorTop - uFloorEye.y) / toward.y;
+        vec2 uv = (uFloorEye.xz + toward.xz * s - uFloorRect.xy) * uFloorRect.zw;
+        vec4 texel = texture(uTexture, uv * uTexScaleOffset.xy + uTexScaleOffset.zw);
+        if (toward.y < 0.0 && s > 0.0 && s <= 1.0 && all(greaterThanEqual(uv, vec2(0.0))) &&
+            all(lessThanEqual(uv, vec2(1.0)))) {
+            vec4 floorColor = Surface(uFloorColor, texel);
+            color = mix(color, FoggedAt(floorColor.rgb * uFloorShade, s * length(ray)), floorColor.a);
+            stars *= 1.0 - floorColor.a;
+        }
+    }
+    oColor = vec4(color, stars);
+}
+)";
+
 const char* const kVersion = "#version 300 es\n";
 const char* const kFlatFaces = "#define FLAT_FACES\n";
 const char* const kFragmentPrecision = "precision highp float;\n";
@@ -139,7 +215,8 @@ std::string MeshVertexSource(bool flatFaces) {
 }
 
 std::string MeshFragmentSource(bool flatFaces) {
-    return std::string(kVersion) + (flatFaces ? kFlatFaces : "") + kFragmentPrecision + kFogFunction + kMeshFragment;
+    return std::string(kVersion) + (flatFaces ? kFlatFaces : "") + kFragmentPrecision + kFogFunction +
+           (flatFaces ? "" : kSurfaceFunction) + kMeshFragment;
 }
 
 std::string ColorVertexSource() { return kColorVertex; }
@@ -158,53 +235,55 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec4 vFar;
-uniform vec3 uCameraPosition;
-uniform mat4 uSkyFrame;  // world directions into the sky's own frame
-uniform vec4 uSkyColor;
-uniform vec4 uHorizonColor;
-// Star layers: a texture of one star direction a pixel (rgb = direction
-// * 0.5 + 0.5, a = brightness), laid over the sphere by longitude (columns)
-// and height (rows); size is the star's angular radius. Zero size: no layer.
-uniform sampler2D uStars1;
-uniform sampler2D uStars2;
-uniform vec2 uStarSize;
-uniform vec2 uStarBrightness;
-uniform vec4 uMainDirection;  // w = 0: no main object
-uniform vec4 uMainColor;
-uniform float uMainSize;
-out vec4 oColor;
-const float PI = 3.14159265;
-float Stars(sampler2D data, float size, vec3 direction) {
-    if (size <= 0.0) return 0.0;
-    vec2 cells = vec2(textureSize(data, 0));
-    float longitude = atan(direction.z, direction.x);
-    if (longitude < 0.0) longitude += 2.0 * PI;
-    vec2 cell = floor(vec2(longitude / (2.0 * PI), direction.y * 0.5 + 0.5) * cells);
-    cell = min(cell, cells - 1.0);
-    vec4 star = texelFetch(data, ivec2(cell), 0);
-    vec3 toward = normalize(star.rgb * 2.0 - 1.0);
-    float angle = acos(clamp(dot(toward, direction), -1.0, 1.0));
-    return star.a * (1.0 - smoothstep(size * 0.4, size, angle));
-}
+// A star's quad lies in the plane touching the sky sphere at the star, so an
+// offset in it is the angle from the star's centre (to within a few per cent
+// at the largest sizes).
+const char* const kStarVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 9) in vec4 aStar;  // direction in the sky's frame, angular radius
+layout(location = 10) in float aBrightness;
+uniform mat4 uViewProjection;
+uniform mat4 uSkyToWorld;
+out vec2 vOffset;
+flat out float vSize;
+flat out float vBrightness;
 void main() {
-    vec3 direction = normalize(mat3(uSkyFrame) * (vFar.xyz / vFar.w - uCameraPosition));
-    float t = smoothstep(0.0, 0.6, direction.y);
-    vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, t);
+    vec3 toward = aStar.xyz;
+    vec3 side = normalize(cross(abs(toward.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), toward));
+    vec3 up = cross(toward, side);
+    vOffset = aCorner * aStar.w;
+    vec3 direction = toward + side * vOffset.x + up * vOffset.y;
+    // A direction, not a point: the quad is as far as the sky, on the far plane.
+    gl_Position = (uViewProjection * vec4(mat3(uSkyToWorld) * direction, 0.0)).xyww;
     // Stars fade out towards the horizon.
-    float above = smoothstep(0.0, 0.05, direction.y);
-    float stars = uStarBrightness.x * Stars(uStars1, uStarSize.x, direction) +
-                  uStarBrightness.y * Stars(uStars2, uStarSize.y, direction);
-    color += vec3(stars * above);
-    if (uMainDirection.w > 0.0) {
-        float angle = acos(clamp(dot(normalize(uMainDirection.xyz), direction), -1.0, 1.0));
-        float disc = 1.0 - smoothstep(uMainSize * 0.9, uMainSize, angle);
-        float glow = (1.0 - smoothstep(uMainSize, uMainSize * 4.0, angle)) * 0.25;
-        color = mix(color, uMainColor.rgb, clamp(disc + glow, 0.0, 1.0) * uMainColor.a);
-    }
-    oColor = vec4(color, 1.0);
+    vBrightness = aBrightness * smoothstep(0.0, 0.05, toward.y);
+    vSize = aStar.w;
+}
+)";
+const char* const kStarFragment = R"(#version 300 es
+precision highp float;
+in vec2 vOffset;
+flat in float vSize;
+flat in float vBrightness;
+out vec4 oColor;
+void main() {
+    float light = vBrightness * (1.0 - smoothstep(vSize * 0.4, vSize, length(vOffset)));
+    oColor = vec4(vec3(light), 0.0);
+}
+)";
+
+std::string SkyFragmentSource() {
+    return std::string(kVersion) + kFragmentPrecision + kMainObjectCover + kFogFunction + kSurfaceFunction + kSkyFragment;
+}
+
+const char* const kInterfaceFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    oColor = vColor * texture(uTexture, vUv);
 }
 )";
 

@@ -2,6 +2,7 @@
 // window (EGL, no display needed) and reads the pixels back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -219,6 +220,73 @@ TEST_F(GlRenderBackendTest, TheSkyMaterialAddsStarsAndAMainObjectWhereTheyPoint)
     sky->SetFloat("_MainObjectSize", 0.3f);
     sky->SetColor("_MainObjectColor", {1.f, 0.f, 0.f, 1.f});
     ExpectColor(At(Frame(), kSize / 2, kSize / 2), {255, 0, 0}, "the main object");
+}
+
+// A textured translucent floor far below the camera, with a sun, fog and
+// a night sky behind it: laid over the sky in the sky's pass it must look
+// as it does drawn as an ordinary blended box over the sky.
+TEST_F(GlRenderBackendTest, AFloorDrawnWithTheSkyLooksAsWhenBlendedOverIt) {
+    engine::RenderSettings& look = engine::RenderSettings::current();
+    look.skyColor = {0.1f, 0.1f, 0.4f, 1.f};
+    look.horizonColor = {0.6f, 0.3f, 0.3f, 1.f};
+    look.fog = true;
+    look.fogStartDistance = 10.f;
+    look.fogEndDistance = 60.f;
+    look.fogColor = {0.5f, 0.5f, 0.6f, 1.f};
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    camera->farClipPlane = 50.f;  // the floor's far end lies beyond it
+    camera->transform().SetPosition({0.f, 10.f, 0.f});
+    camera->transform().SetRotation(engine::Euler(25.f, 20.f, 0.f));  // down across the floor to its far edge
+    engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform().SetRotation(engine::Euler(50.f, 30.f, 0.f));
+    auto checks = std::make_shared<engine::Texture>();
+    checks->repeat = true;
+    checks->Resize(2, 2);
+    checks->pixels = {255, 255, 255, 40, 120, 120, 120, 200, 120, 120, 120, 200, 255, 255, 255, 40};
+    auto mist = std::make_shared<Material>("Mist", glm::vec4(0.9f, 0.8f, 0.7f, 0.9f), RenderMode::Transparent);
+    mist->SetTexture(Material::kMainTex, checks);
+    mist->SetTextureScale(Material::kMainTex, {4.f, 4.f});
+    mist->SetTextureOffset(Material::kMainTex, {0.3f, 0.1f});
+    engine::GameObject* floor = Box({5.f, -5.f, 40.f}, {60.f, 0.01f, 50.f}, mist);
+    floor->transform().SetRotation(engine::Euler(0.f, 15.f, 0.f));
+
+    const engine::Texture blended = Frame();
+    floor->GetComponent<engine::MeshRenderer>()->drawnWithSky = true;
+    const engine::Texture withSky = Frame();
+    const int drawnWithSky = backend->stats().meshesDrawn;
+    // Only the box's thin near side, which the sky's pass leaves out, may
+    // touch a pixel or two along the floor's edge.
+    int floorPixels = 0, differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::ivec4 a = At(withSky, x, y), b = At(blended, x, y);
+            if (b != At(blended, x, 0)) ++floorPixels;
+            const glm::ivec4 gap = glm::abs(a - b);
+            if (std::max({gap.r, gap.g, gap.b}) > 3) ++differing;
+        }
+    EXPECT_GT(floorPixels, kSize * kSize / 4) << "the floor covers a good part of the frame";
+    EXPECT_LE(differing, floorPixels / 200) << "pixels that differ, of " << floorPixels << " on the floor";
+    EXPECT_EQ(drawnWithSky, 1) << "the floor counts as a mesh drawn";
+    // Seen from below, the box's top face is not what shows: it is blended as usual.
+    camera->transform().SetPosition({0.f, -20.f, 0.f});
+    camera->transform().SetRotation(engine::Euler(-25.f, 20.f, 0.f));
+    const engine::Texture below = Frame();
+    floor->GetComponent<engine::MeshRenderer>()->drawnWithSky = false;
+    const engine::Texture belowBlended = Frame();
+    for (int y = 0; y < kSize; y += 7)
+        for (int x = 0; x < kSize; x += 7) ExpectColor(At(below, x, y), glm::ivec3(At(belowBlended, x, y)), "from below");
+}
+
+TEST_F(GlRenderBackendTest, WithAPresenterAFrameIsShownAtTheStartOfTheNext) {
+    int shown = 0;
+    backend->SetPresenter([&shown] { ++shown; });
+    Step(1);
+    EXPECT_EQ(shown, 0) << "the frame is left to the rasteriser";
+    Step(1);
+    EXPECT_EQ(shown, 1) << "shown as the next frame starts drawing";
+    backend->Present();
+    EXPECT_EQ(shown, 2) << "the last frame";
+    backend->Present();
+    EXPECT_EQ(shown, 2) << "nothing left to show";
 }
 
 TEST_F(GlRenderBackendTest, TheInterfaceIsDrawnOnTopInScreenPixelsWithItsClip) {
