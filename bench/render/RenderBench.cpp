@@ -35,6 +35,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 
@@ -64,8 +65,15 @@ struct Stage {
     }
     ~Stage() { scene.reset(); }
 
-    void Run(benchmark::State& state, int warmUpFrames = 30) {
-        for (int i = 0; i < warmUpFrames; ++i) Frame();  // shaders compile on first use
+    void Run(benchmark::State& state) {
+        WarmUp(30);
+        Time(state);
+    }
+    // Frames before the timed ones: shaders compile on first use.
+    void WarmUp(int frames) {
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    void Time(benchmark::State& state) {
         for (auto _ : state) Frame();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = backend->stats().drawCalls;
@@ -86,14 +94,19 @@ void BM_DemoScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Builds the game's scene with the shipped level of that number.
+void LoadGameScene(Stage& stage, int level) {
+    content::GameSceneSettings settings;
+    settings.levelFile = SHADOWSHOT_LEVEL_FILE;
+    settings.playLevel = level;
+    content::RegisterGameScene(settings);
+    stage.scene->loader().LoadNow(content::kGameSceneName);
+}
+
 // The game's lobby over a shipped level: the stage as a player first sees it.
 void BM_GameScene(benchmark::State& state) {
     Stage stage;
-    content::GameSceneSettings settings;
-    settings.levelFile = SHADOWSHOT_LEVEL_FILE;
-    settings.playLevel = static_cast<int>(state.range(0));
-    content::RegisterGameScene(settings);
-    stage.scene->loader().LoadNow(content::kGameSceneName);
+    LoadGameScene(stage, static_cast<int>(state.range(0)));
     stage.Run(state);
 }
 BENCHMARK(BM_GameScene)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -111,16 +124,20 @@ void BM_MatchFrame(benchmark::State& state) {
     engine::Random::InitState(1);
     {
         Stage stage;
-        content::GameSceneSettings settings;
-        settings.levelFile = SHADOWSHOT_LEVEL_FILE;
-        settings.playLevel = static_cast<int>(state.range(0));
-        content::RegisterGameScene(settings);
-        stage.scene->loader().LoadNow(content::kGameSceneName);
+        LoadGameScene(stage, static_cast<int>(state.range(0)));
         auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
         player->matchesWanted = 1 << 20;
         player->Seed(1);
-        stage.Run(state, 180);
+        auto inMatch = [] {
+            return game::GameManager::Instance &&
+                   game::GameManager::Instance->gameState() == game::GameManager::GameState::game;
+        };
+        stage.WarmUp(180);
+        // Frames of the lobby cost less than frames of a match: such a figure would flatter the game.
+        if (!inMatch()) state.SkipWithError("the built-in player had not started the match");
+        stage.Time(state);
         state.counters["matches"] = static_cast<double>(player->results().size());
+        if (!inMatch() && player->results().empty()) state.SkipWithError("the match stopped without ending");
     }
     std::filesystem::remove_all(dir);
 }
