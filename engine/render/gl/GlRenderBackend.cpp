@@ -134,6 +134,8 @@ struct GlRenderBackend::Impl {
     std::vector<Blended> blended;
     // The translucent floor the sky pass lays over the sky this frame, if any.
     const MeshRenderer* skyFloor = nullptr;
+    glm::mat4 skyFloorModel{1.f}, skyFloorFromWorld{1.f};
+    glm::vec3 skyFloorEye{0.f};  // the eye in the floor's own space
     std::vector<glm::mat4> instances;
     EffectGeometry effects;
 
@@ -155,11 +157,12 @@ struct GlRenderBackend::Impl {
     // `projection` gives the fog its view rays (any matrix when fog is off).
     void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, const glm::mat4& projection,
                           glm::vec3 cameraPosition, bool fog);
-    // Whether the camera looks at the renderer's top face from above, which
-    // is when the sky pass can draw it (see MeshRenderer::drawnWithSky).
-    static bool SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye);
-    // The floor's uniforms of the sky program, seen from the eye.
-    void SetSkyFloor(GlProgram& program, glm::vec3 eye);
+    // Takes the renderer as this frame's sky floor when the eye looks at its
+    // top face from above, which is when the sky pass can draw it (see
+    // MeshRenderer::drawnWithSky).
+    bool TakeSkyFloor(const MeshRenderer& renderer, glm::vec3 eye);
+    // The floor's uniforms of the sky program.
+    void SetSkyFloor(GlProgram& program);
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawMesh(const Mesh& mesh, uint32_t firstInstance, int count);
     void Collect(const Scene& scene, const Camera& camera, const ViewBasis& view);
@@ -301,20 +304,26 @@ void GlRenderBackend::Impl::DrawMesh(const Mesh& mesh, uint32_t firstInstance, i
     ++stats.drawCalls;
 }
 
-bool GlRenderBackend::Impl::SeenFromAbove(const MeshRenderer& renderer, glm::vec3 eye) {
-    const glm::vec4 local = glm::inverse(renderer.transform().localToWorldMatrix()) * glm::vec4(eye, 1.f);
-    return local.y > renderer.mesh()->bounds().max().y;
+bool GlRenderBackend::Impl::TakeSkyFloor(const MeshRenderer& renderer, glm::vec3 eye) {
+    const glm::mat4 model = renderer.transform().localToWorldMatrix();
+    const glm::mat4 fromWorld = glm::inverse(model);
+    const glm::vec3 local(fromWorld * glm::vec4(eye, 1.f));
+    if (local.y <= renderer.mesh()->bounds().max().y) return false;
+    skyFloor = &renderer;
+    skyFloorModel = model;
+    skyFloorFromWorld = fromWorld;
+    skyFloorEye = local;
+    return true;
 }
 
-void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program, glm::vec3 eye) {
+void GlRenderBackend::Impl::SetSkyFloor(GlProgram& program) {
     program.Set("uFloorOn", skyFloor ? 1.f : 0.f);
     if (!skyFloor) return;
-    const glm::mat4 model = skyFloor->transform().localToWorldMatrix();
+    const glm::mat4& model = skyFloorModel;
     const Bounds box = skyFloor->mesh()->bounds();
     const Material& material = *skyFloor->drawnMaterial();
-    const glm::mat4 fromWorld = glm::inverse(model);
-    program.Set("uFloorFromWorld", fromWorld);
-    program.Set("uFloorEye", glm::vec3(fromWorld * glm::vec4(eye, 1.f)));
+    program.Set("uFloorFromWorld", skyFloorFromWorld);
+    program.Set("uFloorEye", skyFloorEye);
     program.Set("uFloorTop", box.max().y);
     program.Set("uFloorRect", glm::vec4(box.min().x, box.min().z, 1.f / std::max(box.size().x, 1e-6f),
                                         1.f / std::max(box.size().z, 1e-6f)));
@@ -367,7 +376,7 @@ void GlRenderBackend::Impl::DrawSky(const Camera& camera, const glm::mat4& viewP
                    glm::vec4(hasMain ? glm::normalize(glm::vec3(main)) : glm::vec3(0.f), hasMain ? 1.f : 0.f));
     skyProgram.Set("uMainColor", sky ? sky->GetColor("_MainObjectColor") : glm::vec4(0.f));
     skyProgram.Set("uMainSize", number("_MainObjectSize"));
-    SetSkyFloor(skyProgram, camera.transform().position());
+    SetSkyFloor(skyProgram);
     BlendOver();
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -404,8 +413,7 @@ void GlRenderBackend::Impl::Collect(const Scene& scene, const Camera& camera, co
                     if (material->color().a <= 0.f && mesh->colors().empty()) break;
                     const auto* meshRenderer = static_cast<const MeshRenderer*>(r);
                     if (meshRenderer->drawnWithSky && !skyFloor && camera.clearFlags == CameraClearFlags::Skybox &&
-                        mesh->colors().empty() && SeenFromAbove(*meshRenderer, view.position)) {
-                        skyFloor = meshRenderer;
+                        mesh->colors().empty() && TakeSkyFloor(*meshRenderer, view.position)) {
                         ++stats.meshesDrawn;
                     } else {
                         blended.push_back({r, distance});
