@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -223,8 +224,9 @@ TEST_F(GlRenderBackendTest, TheSkyMaterialAddsStarsAndAMainObjectWhereTheyPoint)
 }
 
 // A textured translucent floor far below the camera, with a sun, fog and
-// a night sky behind it: laid over the sky in the sky's pass it must look
-// as it does drawn as an ordinary blended box over the sky.
+// a starry sky behind it (its frame turned over, so its stars lie under the
+// floor): laid over the sky in the sky's pass it must look as it does drawn
+// as an ordinary blended box over the sky.
 TEST_F(GlRenderBackendTest, AFloorDrawnWithTheSkyLooksAsWhenBlendedOverIt) {
     engine::RenderSettings& look = engine::RenderSettings::current();
     look.skyColor = {0.1f, 0.1f, 0.4f, 1.f};
@@ -233,6 +235,26 @@ TEST_F(GlRenderBackendTest, AFloorDrawnWithTheSkyLooksAsWhenBlendedOverIt) {
     look.fogStartDistance = 10.f;
     look.fogEndDistance = 60.f;
     look.fogColor = {0.5f, 0.5f, 0.6f, 1.f};
+    look.skyRotation = engine::Euler(180.f, 0.f, 0.f);
+    auto stars = std::make_shared<engine::Texture>();
+    stars->Resize(16, 8);
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 16; ++i) {
+            const float up = 0.1f + 0.1f * static_cast<float>(j), around = 0.4f * static_cast<float>(i);
+            const float side = std::sqrt(1.f - up * up);
+            const glm::vec3 toward(side * std::cos(around), up, side * std::sin(around));
+            uint8_t* p = stars->Pixel(i, j);
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::lround((toward[c] * 0.5f + 0.5f) * 255.f));
+            p[3] = 255;
+        }
+    auto sky = std::make_shared<Material>("Sky");
+    sky->SetTexture("_StarLayer1DataTex", stars);
+    sky->SetFloat("_StarLayer1Size", 0.08f);
+    // Dim enough that sky and star never add up past white: where they would,
+    // the stars' bright cores come out a little brighter through the floor
+    // than when the sky is clamped under a floor blended over it.
+    sky->SetFloat("_StarLayer1Brightness", 0.4f);
+    look.skybox = sky;
     camera->clearFlags = engine::CameraClearFlags::Skybox;
     camera->farClipPlane = 50.f;  // the floor's far end lies beyond it
     camera->transform().SetPosition({0.f, 10.f, 0.f});
@@ -265,6 +287,15 @@ TEST_F(GlRenderBackendTest, AFloorDrawnWithTheSkyLooksAsWhenBlendedOverIt) {
         }
     EXPECT_GT(floorPixels, kSize * kSize / 4) << "the floor covers a good part of the frame";
     EXPECT_LE(differing, floorPixels / 200) << "pixels that differ, of " << floorPixels << " on the floor";
+    // The stars do show through the floor.
+    sky->SetFloat("_StarLayer1Brightness", 0.f);
+    const engine::Texture starless = Frame();
+    int starPixels = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (At(starless, x, y) != At(withSky, x, y)) ++starPixels;
+    EXPECT_GT(starPixels, 0) << "stars under the floor";
+    sky->SetFloat("_StarLayer1Brightness", 0.4f);
     EXPECT_EQ(drawnWithSky, 1) << "the floor counts as a mesh drawn";
     // Seen from below, the box's top face is not what shows: it is blended as usual.
     camera->transform().SetPosition({0.f, -20.f, 0.f});
