@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/Composition.h"
+#include "app/FramePacer.h"
 #include "app/PlaySession.h"
 #include "app/PngFile.h"
 #include "app/StopSignal.h"
@@ -77,6 +78,7 @@ int RunWindowed(const Options& options) {
     int drawnFrames = 0, timedFrames = 0;
     Clock::duration busy{}, elapsed{};
     double fragments = 0.0;
+    FramePacer pacer;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Clock::time_point start = Clock::now();
         const engine::gl::GameWindow::Events events = window.PollEvents();
@@ -112,10 +114,7 @@ int RunWindowed(const Options& options) {
             busy += Clock::now() - start;
         }
 
-        if (const int fps = engine::Time::targetFrameRate(); fps > 0) {
-            const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(due);
-        }
+        std::this_thread::sleep_until(pacer.NextFrameDue(start, engine::Time::targetFrameRate()));
         if (frame >= kFirstTimedFrame) elapsed += Clock::now() - start;
     }
     gl.Present();
