@@ -27,6 +27,8 @@ TEST(FramePacer, TheNextFrameIsDueOnePeriodAfterThisOneWasDue) {
          {{0us, 50, 20000us}, {20300us, 50, 40000us}, {40900us, 50, 60000us}, {60000us, 50, 80000us}}},
         {"a frame that overran by less than a period still keeps the schedule",
          {{0us, 50, 20000us}, {35000us, 50, 40000us}}},
+        {"a frame exactly one period late still keeps the schedule: the next may start at once",
+         {{0us, 50, 20000us}, {40000us, 50, 40000us}, {40100us, 50, 60000us}}},
         {"a stall of more than a period starts again from the late frame, with no burst after it",
          {{0us, 50, 20000us}, {95000us, 50, 115000us}, {115100us, 50, 135000us}}},
         {"no cap: the next frame may start at once, and the schedule starts afresh when a cap returns",
