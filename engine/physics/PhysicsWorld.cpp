@@ -42,6 +42,17 @@ public:
 };
 SimulatedPairsOnly g_simulatedPairsOnly;
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair
+// algorithms, about 4 MB that are all touched when the world is made, while
+// the busiest shipped level peaks near 150 pairs. A pair beyond the pool
+// still works: Bullet then allocates it on its own.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 int Depth(const Transform& transform) {
     int depth = 0;
     for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
@@ -79,7 +90,8 @@ bool PhysicsWorld::Impl::TriggerPair::operator<(const TriggerPair& other) const 
 }
 
 PhysicsWorld::Impl::Impl()
-    : dispatcher(&config),
+    : config(PoolSizes()),
+      dispatcher(&config),
       world(&dispatcher, &broadphase, &solver, &config),
       layerTableRevision(Physics::layerTableRevision()) {
     gCalculateCombinedFrictionCallback = &AverageFriction;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -152,6 +153,18 @@ TEST_F(BodyTest, DynamicBodyRestsOnAFloorAndCanBeTeleported) {
     EXPECT_NEAR(ball->transform().position().x, 5.f, 1e-3f);
     EXPECT_LT(ball->transform().position().y, 3.f);
     EXPECT_GT(ball->transform().position().y, 2.9f);
+}
+
+// The world keeps small pools of contacts; a crowd that touches more pairs
+// than they hold must still collide, every pair of it.
+TEST_F(BodyTest, MoreTouchingPairsThanTheContactPoolsHoldStillCollide) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<Rigidbody*> balls;
+    for (int x = 0; x < 30; ++x)
+        for (int z = 0; z < 30; ++z)
+            balls.push_back(Sphere("Ball", {x - 15.f, 0.6f, z - 15.f}, 0.4f)->AddComponent<Rigidbody>());
+    StepFixed(50);
+    for (const Rigidbody* ball : balls) ASSERT_NEAR(ball->transform().position().y, 0.4f, 0.05f);
 }
 
 TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
