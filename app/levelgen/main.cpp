@@ -219,6 +219,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("levelgen: wrote %s (%zu bytes)\n", options.out->c_str(), output->bytes());
+        if (output->bytes() > game::LevelFile::kMaxFileBytes)
+            std::fprintf(stderr, "levelgen: warning: the game opens level files of up to %zu bytes; this one is larger\n",
+                         game::LevelFile::kMaxFileBytes);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ void AssetPack::Close() {
 
 bool AssetPack::Open(const std::filesystem::path& path, std::string& error) {
     Close();
-    if (!file_.Open(path, kMaxPackBytes, error)) return false;
+    if (!file_.Open(path, kMaxPackBytes, kMaxPackBytes, error)) return false;
     const std::span<const std::byte> data = file_.bytes();
     const size_t packSize = data.size();
 

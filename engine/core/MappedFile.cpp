@@ -48,7 +48,8 @@ void MappedFile::Assign(std::string text) {
     read_ = std::move(text);
 }
 
-bool MappedFile::Open(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+bool MappedFile::Open(const std::filesystem::path& path, std::size_t maxBytes, std::size_t maxReadBytes,
+                      std::string& error) {
     Close();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -65,7 +66,7 @@ bool MappedFile::Open(const std::filesystem::path& path, std::size_t maxBytes, s
     void* mapped = regular ? mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0)
                            : MAP_FAILED;
     ::close(fd);
-    if (mapped == MAP_FAILED) return ReadFileText(path, maxBytes, read_, error);
+    if (mapped == MAP_FAILED) return ReadFileText(path, maxReadBytes, read_, error);
     mapped_ = static_cast<const char*>(mapped);
     size_ = static_cast<std::size_t>(info.st_size);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A whole file's bytes, read-only: a regular file is mapped, so that only the
 // pages something touches are loaded, and anything else (a device, a pipe) is
-// read into memory with the same cap as ReadFileText.
+// read into memory, as ReadFileText reads.
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -19,9 +19,11 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    // Maps or reads `path`. False with `error` set ("cannot open ...", "... is
-    // larger than N bytes") when it cannot; the file is then empty.
-    bool Open(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+    // Maps `path` when it is a regular file of at most `maxBytes`, else reads
+    // at most `maxReadBytes` of it: a stream fills memory, a mapping does
+    // not. False with `error` set ("cannot open ...", "... is larger than N
+    // bytes") when it cannot; the file is then empty.
+    bool Open(const std::filesystem::path& path, std::size_t maxBytes, std::size_t maxReadBytes, std::string& error);
     // Holds `text` itself, as if it were a file's.
     void Assign(std::string text);
     // Lets the process drop the mapped pages touched so far from its

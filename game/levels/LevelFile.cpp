@@ -315,7 +315,7 @@ bool LevelFile::Open(const std::filesystem::path& path, std::string& error, std:
 
 bool LevelFile::ReadAndIndex(const std::filesystem::path& path, std::string& error, std::span<const std::byte> baked) {
     entries_.clear();
-    if (!source_.Open(path, kMaxFileBytes, error)) {
+    if (!source_.Open(path, kMaxFileBytes, kMaxReadBytes, error)) {
         error = "level file: " + error;
         return false;
     }

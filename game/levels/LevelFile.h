@@ -23,8 +23,12 @@ namespace game {
 class LevelFile {
 public:
     static constexpr int kFormat = 1;
-    // Larger files are refused unread; the shipped one is a few megabytes.
-    static constexpr size_t kMaxFileBytes = 64u << 20;
+    // Larger files are refused unread. A file is mapped, so only the entries
+    // played are loaded: the shipped one is a few megabytes, levelgen's file
+    // of 10,000 levels about 900 MB. A stream (a pipe, a device) is read into
+    // memory, and only up to the smaller cap.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 30;
+    static constexpr size_t kMaxReadBytes = size_t{64} << 20;
     // Coordinates of a record lie within this many units of the origin.
     static constexpr float kMaxCoordinate = 1e5f;
 

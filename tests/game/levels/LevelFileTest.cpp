@@ -147,6 +147,23 @@ TEST(LevelFileTest, FilesWithTrailingTextOrWithoutEndAreRefused) {
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
 
+// A regular file is mapped, not read, so the game opens level files larger
+// than what it would read from a stream (levelgen's 1,000 levels are 85 MB).
+TEST(LevelFileTest, AFileLargerThanAStreamMayFillIsMappedAndOpens) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "shadowshot-large-levelfile-test.json";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "{\"format\":1,\"levels\":[null,\n";
+        out << std::string(LevelFile::kMaxReadBytes, ' ');
+        out << "null]}";
+    }
+    LevelFile file;
+    std::string error;
+    EXPECT_TRUE(file.Open(path, error)) << error;
+    EXPECT_EQ(file.count(), 2);
+    std::filesystem::remove(path);
+}
+
 TEST(LevelFileTest, EntriesEndWhereTheirBracketsCloseWhateverTheirStringsAndNumberRunsHold) {
     const std::string level = LevelFile::Write({SampleLevel()});
     const std::string record = level.substr(level.find('{', 1), level.rfind(']') - level.find('{', 1));
