@@ -56,8 +56,12 @@ bool AimPlanner::Clear(glm::vec3 from, glm::vec3 to) const {
     const float distance = glm::length(d);
     if (distance < 1e-4f) return true;
     engine::RaycastHit hit;
+    // A sphere cast passes through what the probe already overlaps where it
+    // starts, as it does against a wall the shot is pressed to: the line from
+    // the shot's centre catches that wall.
     return !engine::Physics::SphereCast(from, kProbeRadius, d / distance, hit, distance, stopMask_,
-                                        engine::QueryTriggers::Ignore);
+                                        engine::QueryTriggers::Ignore) &&
+           !engine::Physics::Linecast(from, to, hit, stopMask_, engine::QueryTriggers::Ignore);
 }
 
 void AimPlanner::Route(const StageTemp& stage, glm::vec3 from) {
