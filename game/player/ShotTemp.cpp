@@ -43,6 +43,16 @@ constexpr float kDebrisImpulse = 10.f;
 constexpr float kShieldSeconds = 3.f;
 constexpr float kAroundRadius = 1.f;
 
+// Whether a wall on `mask` stands within `distance` of `from` along the unit
+// `direction`. A sphere cast passes through what it already touches where it
+// starts, as it does a wall the shot is pressed against: the line from the
+// shot's centre, which never starts inside a wall, catches that one.
+bool WallInTheWay(glm::vec3 from, glm::vec3 direction, float distance, int mask) {
+    engine::RaycastHit hit;
+    return engine::Physics::SphereCast(from, kBlockRadius, direction, hit, distance, mask) ||
+           engine::Physics::Raycast(from, direction, distance, hit, mask);
+}
+
 bool IsPartOf(const engine::Collider& c, const engine::Transform& self) {
     const engine::Transform& t = c.gameObject().transform();
     return &t == &self || t.IsChildOf(self);
@@ -218,7 +228,7 @@ void ShotTemp::UpdateMagnet() {
     const glm::vec3 toTarget = target - position;
     if (glm::length2(toTarget) <= kEpsilon * kEpsilon) return;
     const glm::vec3 n = glm::normalize(toTarget);
-    if (engine::Physics::SphereCast(position, kBlockRadius, n, hit, distance, stopMask)) return;
+    if (WallInTheWay(position, n, distance, stopMask)) return;
     const glm::vec3 end = target + kMagnetOvershoot * n;
     SetShotPath({position, end}, false);
     magnetTargetPosition = end;
@@ -228,9 +238,8 @@ void ShotTemp::MagnetStopCheck() {
     if (glm::length2(magnetTargetPosition) <= kEpsilon * kEpsilon) return;
     const glm::vec3 position = transform().position();
     const glm::vec3 toTarget = magnetTargetPosition - position;
-    engine::RaycastHit hit;
     if (glm::length2(toTarget) > kEpsilon * kEpsilon &&
-        !engine::Physics::SphereCast(position, kBlockRadius, glm::normalize(toTarget), hit, kMagnetStopLength, stopMask))
+        !WallInTheWay(position, glm::normalize(toTarget), kMagnetStopLength, stopMask))
         return;
     StopShot();
 }
@@ -310,10 +319,7 @@ void ShotTemp::UpdateHits() {
         const glm::vec3 other = c->transform().position();
         const glm::vec3 delta(other.x - position.x, fixedY - position.y, other.z - position.z);
         const float distance = glm::length(delta);
-        engine::RaycastHit hit;
-        if (distance > kEpsilon &&
-            engine::Physics::SphereCast(position, kBlockRadius, delta / distance, hit, distance, stopMask))
-            continue;
+        if (distance > kEpsilon && WallInTheWay(position, delta / distance, distance, stopMask)) continue;
         IHittable* hittable = hitCache.Find(*c);
         if (!hittable) continue;
         if (recentlyHit.insert(hittable).second) HandleHit(*hittable, *c);

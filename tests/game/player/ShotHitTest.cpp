@@ -23,15 +23,16 @@ protected:
 TEST_F(ShotHitTest, StrikesWhatIsInReachOncePerStepUnlessAWallOrTheTagForbids) {
     struct Case {
         const char* tag;
-        bool walled;
+        float wallX;  // 0: no wall; 0.39: one the shot (radius 0.3) is pressed against
         int hitsInTwoSteps;
     };
     const Case cases[] = {
-        {"EnemyCreature", false, 2}, {"Hostage", false, 2},   {"Glass", false, 2},
-        {"ExploadObject", false, 2}, {"EnemyCreature", true, 0}, {"BlockWall", false, 0},
+        {"EnemyCreature", 0.f, 2},  {"Hostage", 0.f, 2},           {"Glass", 0.f, 2},
+        {"ExploadObject", 0.f, 2},  {"EnemyCreature", 0.6f, 0},    {"EnemyCreature", 0.39f, 0},
+        {"BlockWall", 0.f, 0},
     };
     for (const Case& c : cases) {
-        GameObject* wall = c.walled ? &Wall({0.6f, 1.5f, 0.f}, {0.2f, 3.f, 3.f}) : nullptr;
+        GameObject* wall = c.wallX != 0.f ? &Wall({c.wallX, 1.5f, 0.f}, {0.2f, 3.f, 3.f}) : nullptr;
         test::CountingTarget& target = Target({1.2f, 1.5f, 0.f}, c.tag, content::kObjectLayer);
         // A second volume of the same target: still one hit per step.
         GameObject* arm = GameObject::Create("Arm", &target.transform());
@@ -42,7 +43,7 @@ TEST_F(ShotHitTest, StrikesWhatIsInReachOncePerStepUnlessAWallOrTheTagForbids) {
         shot.CanControl = false;
         FixedStep();
         FixedStep();
-        EXPECT_EQ(target.hits, c.hitsInTwoSteps) << c.tag << (c.walled ? " behind a wall" : "");
+        EXPECT_EQ(target.hits, c.hitsInTwoSteps) << c.tag << (wall ? " behind a wall at x = " : "") << c.wallX;
         if (target.hits) {
             EXPECT_FLOAT_EQ(target.taken, 2 * shot.damage);
         }

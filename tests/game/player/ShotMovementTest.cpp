@@ -92,14 +92,23 @@ TEST_F(ShotMovementTest, NoMovementWhileControlIsOff) {
     EXPECT_TRUE(shot.HasPath());
 }
 
+// The shot (radius 0.3) sits at the origin; a wall at x = 0.39, 0.2 thick,
+// is one it is pressed against, slightly into it as contacts settle.
+constexpr float kTouchingWallX = 0.39f;
+
 TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetween) {
-    for (const bool walled : {false, true}) {
-        engine::GameObject* wall = walled ? &Wall({1.f, 1.5f, 0.f}, {0.2f, 3.f, 4.f}) : nullptr;
+    struct Case {
+        const char* name;
+        float wallX;  // 0: no wall
+    };
+    for (const Case c : {Case{"no wall", 0.f}, Case{"a wall between", 1.f}, Case{"a wall it touches", kTouchingWallX}}) {
+        engine::GameObject* wall = c.wallX != 0.f ? &Wall({c.wallX, 1.5f, 0.f}, {0.2f, 3.f, 4.f}) : nullptr;
         test::CountingTarget& attractor = Target({2.f, 1.f, 0.f}, "EnemyCreature");
         game::ShotTemp& shot = MakeShot();
         FixedStep();
-        if (walled) {
-            EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+        if (wall) {
+            EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f) << c.name;
+            EXPECT_FALSE(shot.HasPath()) << c.name;
         } else {
             EXPECT_NEAR(shot.magnetTargetPosition.x, 3.5f, 0.05f) << "1.5 units past the attractor";
             EXPECT_NEAR(shot.magnetTargetPosition.y, 1.5f, 1e-4f);
@@ -112,13 +121,17 @@ TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetwee
 }
 
 TEST_F(ShotMovementTest, APulledShotHaltsShortOfAWallBehindItsAttractor) {
-    game::ShotTemp& shot = MakeShot();
-    Wall({1.f, 1.5f, 0.f}, {0.2f, 3.f, 4.f});
-    shot.SetShotPath({{3.f, 0.f, 0.f}}, false);
-    shot.magnetTargetPosition = {3.f, 1.5f, 0.f};
-    FixedStep();
-    EXPECT_FALSE(shot.HasPath());
-    EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f);
+    for (const float wallX : {1.f, kTouchingWallX}) {
+        game::ShotTemp& shot = MakeShot();
+        engine::GameObject& wall = Wall({wallX, 1.5f, 0.f}, {0.2f, 3.f, 4.f});
+        shot.SetShotPath({{3.f, 0.f, 0.f}}, false);
+        shot.magnetTargetPosition = {3.f, 1.5f, 0.f};
+        FixedStep();
+        EXPECT_FALSE(shot.HasPath()) << "wall at x = " << wallX;
+        EXPECT_EQ(glm::length2(shot.magnetTargetPosition), 0.f) << "wall at x = " << wallX;
+        engine::GameObject::DestroyImmediate(&shot.gameObject());
+        engine::GameObject::DestroyImmediate(&wall);
+    }
 }
 
 // A pull that has ended leaves nothing behind: a later launch past a wall
