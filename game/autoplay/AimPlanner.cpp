@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/EnemySightCone.h"
 #include "game/enemies/HostageNPC.h"
@@ -13,6 +12,7 @@
 #include "game/player/DoorTemp.h"
 #include "game/player/Player.h"
 #include "game/player/ShotTemp.h"
+#include "game/player/WallCast.h"
 
 namespace game {
 namespace {
@@ -55,13 +55,7 @@ bool AimPlanner::Clear(glm::vec3 from, glm::vec3 to) const {
     d.y = 0.f;
     const float distance = glm::length(d);
     if (distance < 1e-4f) return true;
-    engine::RaycastHit hit;
-    // A sphere cast passes through what the probe already overlaps where it
-    // starts, as it does against a wall the shot is pressed to: the line from
-    // the shot's centre catches that wall.
-    return !engine::Physics::SphereCast(from, kProbeRadius, d / distance, hit, distance, stopMask_,
-                                        engine::QueryTriggers::Ignore) &&
-           !engine::Physics::Linecast(from, to, hit, stopMask_, engine::QueryTriggers::Ignore);
+    return !WallCast(from, kProbeRadius, d / distance, distance, stopMask_, engine::QueryTriggers::Ignore);
 }
 
 void AimPlanner::Route(const StageTemp& stage, glm::vec3 from) {

@@ -6,8 +6,6 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -15,6 +13,7 @@
 #include "game/player/PathDrawer.h"
 #include "game/player/Player.h"
 #include "game/player/ShotTemp.h"
+#include "game/player/WallCast.h"
 
 namespace game {
 namespace {
@@ -79,9 +78,7 @@ void AimGuide::LateUpdate() {
     const glm::vec3 dir = glm::normalize(aim);
     const glm::vec3 from = pathDrawer->startPoint;
     float length = MaxLength;
-    engine::RaycastHit hit;
-    if (engine::Physics::SphereCast(from, CastRadius, dir, hit, MaxLength, shot->stopMask))
-        length = std::max(0.f, hit.distance);
+    if (const auto wall = WallCast(from, CastRadius, dir, MaxLength, shot->stopMask)) length = *wall;
     guideEnd_ = from + dir * length;
 
     const int wanted = length < kFirstDot ? 0 : std::min(kDotCount, 1 + static_cast<int>((length - kFirstDot) / DotSpacing));

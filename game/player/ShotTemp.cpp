@@ -26,6 +26,7 @@
 #include "game/player/DoorTemp.h"
 #include "game/player/JoystickController.h"
 #include "game/player/Player.h"
+#include "game/player/WallCast.h"
 #include "game/services/CameraManager.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
@@ -43,14 +44,9 @@ constexpr float kDebrisImpulse = 10.f;
 constexpr float kShieldSeconds = 3.f;
 constexpr float kAroundRadius = 1.f;
 
-// Whether a wall on `mask` stands within `distance` of `from` along the unit
-// `direction`. A sphere cast passes through what it already touches where it
-// starts, as it does a wall the shot is pressed against: the line from the
-// shot's centre, which never starts inside a wall, catches that one.
+// Whether a wall on `mask` stands within `distance` of `from` along the unit `direction`.
 bool WallInTheWay(glm::vec3 from, glm::vec3 direction, float distance, int mask) {
-    engine::RaycastHit hit;
-    return engine::Physics::SphereCast(from, kBlockRadius, direction, hit, distance, mask) ||
-           engine::Physics::Raycast(from, direction, distance, hit, mask);
+    return WallCast(from, kBlockRadius, direction, distance, mask).has_value();
 }
 
 bool IsPartOf(const engine::Collider& c, const engine::Transform& self) {

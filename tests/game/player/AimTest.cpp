@@ -192,6 +192,19 @@ TEST_F(AimGuideTest, TheDotsRunAlongTheAimToTheFirstWallAndGoWithTheRelease) {
     EXPECT_EQ(guide->shownDots(), 0) << "the release launches and the guide goes";
 }
 
+// Pressed against the wall (into it by a hair, as contacts settle), the
+// guide shows no way into it, and its full length along it.
+TEST_F(AimGuideTest, AgainstTheWallTheGuideShowsNoWayIntoIt) {
+    shot->transform().SetPosition({7.5f - 0.29f, 1.5f, 1.f});
+    Input({0.6f, 0.f});
+    EXPECT_NEAR(guide->guideEnd().x, aim->startPoint.x, 0.02f);
+    EXPECT_EQ(guide->shownDots(), 0);
+    Input({0.f, 0.f});
+
+    Input({0.f, -0.6f});
+    EXPECT_NEAR(glm::distance(guide->guideEnd(), aim->startPoint), game::AimGuide::MaxLength, 1e-3f);
+}
+
 TEST_F(AimGuideTest, TheSettingTurnsTheGuideOffAndIsKept) {
     ASSERT_TRUE(game::AimGuide::IsOn()) << "on by default";
     game::AimGuide::SetOn(false);
