@@ -77,8 +77,11 @@ void Door(GameObject& root, bool pipe) {
     door.Pipe_Place_Anim->AddClip(Clip("DoorOpen", "PipeLid", Property::Scale, {1, 1, 1, 0}, {0, 1, 0, 0}, 0.35f));
     door.Pipe_Place_Anim->AddClip(Clip("DoorClose", "PipeLid", Property::Scale, {0, 1, 0, 0}, {1, 1, 1, 0}, 0.35f));
 
-    // Catches the shot at the finish; its centre is moved to the placement point at run time.
-    door.myWinVolume = AddBox(root, kDoorLayer, {2.4f, 3.f, 2.4f}, {0, 1.5f, -2.0f}, true);
+    // Catches the shot at the finish; its centre is moved to the placement
+    // point, 3 units out, at run time. It reaches back to the door's plane and
+    // spans the slot, so a shot that leaves through the opening at any angle
+    // is caught there and cannot fly on past the pad out of the level.
+    door.myWinVolume = AddBox(root, kDoorLayer, {4.f, 3.f, 6.f}, {0, 1.5f, -2.0f}, true);
 
     // The arrow's holder is what the door places (over the pad at the finish);
     // the head bounces above it.

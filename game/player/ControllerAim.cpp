@@ -24,7 +24,7 @@ ShotTemp* ControllableShot() {
     Player* player = Player::Instance;
     if (!player || player->IsPlayerWin() || player->IsPlayerLose()) return nullptr;
     ShotTemp* shot = player->myShot.get();
-    return shot && shot->isAlive && shot->CanControl ? shot : nullptr;
+    return shot && shot->isAlive && shot->CanControl && !shot->OnFinishRun() ? shot : nullptr;
 }
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.f, v.z}; }

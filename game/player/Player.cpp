@@ -158,7 +158,7 @@ void Player::GenerateShot(bool forceCreate) {
 
 void Player::SetShot(glm::vec3 start, glm::vec3 end) {
     ShotTemp* shot = myShot.get();
-    if (!shot) return;
+    if (!shot || shot->OnFinishRun()) return;
     const std::vector<glm::vec3> path{start, end};
     engine::Transform& t = shot->transform();
     const glm::vec3 direction = path.front() - t.position();

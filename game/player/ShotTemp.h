@@ -110,6 +110,10 @@ public:
         SetShotPath(&newPathPoints, finishPath);
     }
     bool HasPath() const { return !shotPathPoints.empty(); }
+    // On the run from the finish door's catch to its pad. A launch does not
+    // replace this path: the shot, already inside the catch, would not be
+    // caught again and could fly on out of the level.
+    bool OnFinishRun() const { return isFinishPath && HasPath(); }
     // Zero velocity, no path, no pull.
     void StopShot();
 

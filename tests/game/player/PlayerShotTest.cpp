@@ -94,6 +94,34 @@ TEST_F(PlayerShotTest, OnlyTheOpenFinishDoorCatchesTheShot) {
     EXPECT_EQ(wins, std::vector<bool>{true});
 }
 
+// Leaving through the open finish door at a slant, past the pad, the shot is
+// still caught; and a launch on the run to the pad does not cancel it.
+TEST_F(PlayerShotTest, AShotLeavingAtASlantIsCaughtAndALaunchDoesNotCancelTheRun) {
+    ASSERT_NE(shot, nullptr);
+    DoorTemp& finish = *level->FinishDoor();
+    game.Step(65);  // past the entry pause
+    Clear(0);
+    Clear(1);
+    ASSERT_TRUE(finish.DoorOpend);
+    ASSERT_TRUE(shot->CanControl);
+    // The finish door stands in the far wall at z = 24; its opening runs from x = -1.4 to 1.4.
+    const glm::vec3 from(0.1f, 1.5f, 23.f);
+    shot->transform().SetPosition(from);
+    game.Step(2);
+    Player::Instance->SetShot(from, from + 100.f * glm::normalize(glm::vec3(0.6f, 0.f, 1.f)));
+    for (int i = 0; i < 90 && !shot->isFinishPath; ++i) game.Step();
+    ASSERT_TRUE(shot->isFinishPath) << "passed the catch at (" << shot->transform().position().x << ", "
+                                    << shot->transform().position().z << ")";
+
+    const glm::vec3 here = shot->transform().position();
+    Player::Instance->SetShot(here, here + glm::vec3(100.f, 0.f, 0.f));
+    EXPECT_TRUE(shot->isFinishPath) << "the launch replaced the finish run";
+    std::vector<bool> wins;
+    Player::Instance->OnPlayerWin.Add([&](bool v) { wins.push_back(v); });
+    game.Step(120);
+    EXPECT_EQ(wins, std::vector<bool>{true});
+}
+
 }  // namespace
 
 TEST(PlayerSkinTest, ASelectedSkinWithNoShopItemFallsBackToAnOwnedSkinAndIsCorrected) {
