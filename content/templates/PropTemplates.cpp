@@ -174,7 +174,7 @@ void HostageCage(GameObject& root) {
     GameObject& cage = AddPoint(root, "Cage", {0, 0, 0});
     hostage.CageObj = &cage;
     // What draws the shot's magnet; it goes away with the cage.
-    AddSphere(cage, kAttractorLayer, 0.8f, {0, 1.1f, 0}, true);
+    hostage.cageAttractor = AddSphere(cage, kAttractorLayer, 0.8f, {0, 1.1f, 0}, true);
     AddPart(cage, "Floor", Shape::Cylinder, {1.6f, 0.1f, 1.6f}, {0, 0.05f, 0}, "Prop_Dark");
     AddPart(cage, "Roof", Shape::Cylinder, {1.6f, 0.1f, 1.6f}, {0, 2.1f, 0}, "Prop_Dark");
     for (int i = 0; i < 8; ++i) {

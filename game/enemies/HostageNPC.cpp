@@ -75,6 +75,9 @@ void HostageNPC::OnReachPlayer() {
 void HostageNPC::Die(glm::vec3 myKillerDir) {
     if (!isAlive) return;
     if (_volume) _volume->SetEnabled(false);
+    // A hostage killed in its cage can be freed no more: the cage stays, but
+    // draws the shot no longer, or the pull would hold it there for good.
+    if (cageAttractor) cageAttractor->SetEnabled(false);
     isAlive = false;
     PathToEscape.clear();
     if (myOutLine) myOutLine->SetEnabled(true);

@@ -34,6 +34,7 @@ public:
     OutlineShell* myOutLine = nullptr;         // off while alive, on once dead
     engine::Animator* animController = nullptr;  // flags "Run" and "JumpHole"
     engine::GameObject* CageObj = nullptr;     // switched off when freed
+    engine::Collider* cageAttractor = nullptr;  // what draws the shot's magnet to the cage; off at death
     engine::Collider* _volume = nullptr;       // disabled at death
     std::vector<DestroyedParticles*> destroyedParticles;  // cage pieces, inactive until freed
     engine::Renderer* _HostageCharRender = nullptr;  // body; faded at death, tested on screen by cameras

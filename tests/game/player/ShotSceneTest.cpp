@@ -109,6 +109,30 @@ TEST(ShotSceneTest, AFreedHostageDoesNotPullTheShot) {
     EXPECT_EQ(glm::length2(shot->magnetTargetPosition), 0.f) << "nothing pulls it";
 }
 
+// A hostage killed in its cage (by enemy fire) can be freed no more: its cage
+// must not hold the shot with a pull renewed every step, cancelling launches.
+TEST(ShotSceneTest, AHostageKilledInItsCageDoesNotPullTheShot) {
+    test::GameHarness game({test::SampleLevel(0, 1)});
+    game::ShotTemp* shot = game.StartMatch();
+    ASSERT_NE(shot, nullptr);
+    game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
+    ASSERT_EQ(level->hostagesInGame.size(), 1u);
+    for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
+    game::HostageNPC& hostage = *level->hostagesInGame.front();
+    hostage.Die({0.f, 0.f, 1.f});
+    ASSERT_FALSE(hostage.isFree);
+    const glm::vec3 cage = hostage.transform().position();
+
+    // Near enough for the magnet's line to the cage to run through its draw.
+    shot->transform().SetPosition(cage + glm::vec3(1.2f, 1.5f, 0.f));
+    game.Step(2);
+    EXPECT_EQ(glm::length2(shot->magnetTargetPosition), 0.f) << "the dead hostage's cage pulls";
+    const glm::vec3 from = shot->transform().position();
+    shot->SetShotPath({from, from + glm::vec3(100.f, 0.f, 0.f)}, false);
+    game.Step(60);
+    EXPECT_GT(shot->transform().position().x, cage.x + 5.f) << "the launch away from the cage ran on";
+}
+
 // An escaped hostage has jumped into the hole beside the entry pad: nothing
 // of it stays there to block the shot that is placed on the pad.
 TEST(ShotSceneTest, AnEscapedHostageLeavesNothingOnTheEntryPad) {
