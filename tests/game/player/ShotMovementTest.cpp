@@ -100,9 +100,17 @@ TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetwee
     struct Case {
         const char* name;
         float wallX;  // 0: no wall
+        float wallZ;  // the wall's centre; 4 long, along z
     };
-    for (const Case c : {Case{"no wall", 0.f}, Case{"a wall between", 1.f}, Case{"a wall it touches", kTouchingWallX}}) {
-        engine::GameObject* wall = c.wallX != 0.f ? &Wall({c.wallX, 1.5f, 0.f}, {0.2f, 3.f, 4.f}) : nullptr;
+    const Case cases[] = {
+        {"no wall", 0.f, 0.f},
+        {"a wall between", 1.f, 0.f},
+        {"a wall it touches", kTouchingWallX, 0.f},
+        // The wall's end corner is 0.27 from the shot's centre, whose line passes beside it.
+        {"the end of a wall it touches", 0.35f, 2.1f},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* wall = c.wallX != 0.f ? &Wall({c.wallX, 1.5f, c.wallZ}, {0.2f, 3.f, 4.f}) : nullptr;
         test::CountingTarget& attractor = Target({2.f, 1.f, 0.f}, "EnemyCreature");
         game::ShotTemp& shot = MakeShot();
         FixedStep();
