@@ -155,20 +155,22 @@ void AutoPlayer::Tap(glm::vec3 direction) {
     const glm::vec3 shot = player->myShot->transform().position();
     direction = glm::normalize(glm::vec3(direction.x, 0.f, direction.z));
     // The nearest of the ground points ahead that the tap would reach: past
-    // the floor's end (at a door) a tap finds nothing. Off the floor
-    // altogether (out through a broken outer window) nothing ahead is
-    // ground: a tap on nothing launches towards the last ground point
-    // tapped, back inside, as a person's would.
+    // the floor's end (at a door) a tap finds nothing.
     glm::vec2 at(0.f);
+    bool ground = false;
     for (const float distance : kTapDistances) {
-        const glm::vec3 ground(shot.x + distance * direction.x, 0.f, shot.z + distance * direction.z);
-        at = glm::vec2(camera->WorldToScreenPoint(ground));
+        const glm::vec3 point(shot.x + distance * direction.x, 0.f, shot.z + distance * direction.z);
+        at = glm::vec2(camera->WorldToScreenPoint(point));
         const engine::Ray ray = camera->ScreenPointToRay(at);
         engine::RaycastHit hit;
-        if (engine::Physics::Raycast(ray.origin, ray.direction, engine::Physics::Infinity, hit, tap->clickableLayer,
-                                     engine::QueryTriggers::Ignore))
-            break;
+        ground = engine::Physics::Raycast(ray.origin, ray.direction, engine::Physics::Infinity, hit,
+                                          tap->clickableLayer, engine::QueryTriggers::Ignore);
+        if (ground) break;
     }
+    // Out of every room (through a broken outer window) no floor is near:
+    // a tap on nothing launches towards the last ground point tapped, back
+    // inside, as a person's would. In a room the next plan tries again.
+    if (!ground && player->myShot->GetContainingStage(shot)) return;
     engine::Input::InjectPointerDown(kPointer, at);
     engine::Input::InjectPointerUp(kPointer, at);
     Wait(2);
