@@ -78,10 +78,12 @@ void Door(GameObject& root, bool pipe) {
     door.Pipe_Place_Anim->AddClip(Clip("DoorClose", "PipeLid", Property::Scale, {0, 1, 0, 0}, {1, 1, 1, 0}, 0.35f));
 
     // Catches the shot at the finish; its centre is moved to the placement
-    // point, 3 units out, at run time. It reaches back to the door's plane and
-    // spans the slot, so a shot that leaves through the opening at any angle
-    // is caught there and cannot fly on past the pad out of the level.
-    door.myWinVolume = AddBox(root, kDoorLayer, {4.f, 3.f, 6.f}, {0, 1.5f, -2.0f}, true);
+    // point, 3 units out, at run time. It spans the slot and reaches back to
+    // a shot's radius from the door's plane: a shot that leaves through the
+    // opening at any angle is caught as it comes out, and cannot fly on past
+    // the pad out of the level, while one inside, against a post, is not
+    // caught where its way to the pad runs into that post.
+    door.myWinVolume = AddBox(root, kDoorLayer, {4.f, 3.f, 5.4f}, {0, 1.5f, -2.0f}, true);
 
     // The arrow's holder is what the door places (over the pad at the finish);
     // the head bounces above it.
