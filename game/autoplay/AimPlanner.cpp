@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyCreature.h"
 #include "game/enemies/EnemySightCone.h"
 #include "game/enemies/HostageNPC.h"
+#include "game/levels/LevelTemp.h"
 #include "game/levels/StageTemp.h"
 #include "game/player/DoorTemp.h"
 #include "game/player/Player.h"
@@ -46,6 +47,15 @@ bool InCone(const EnemyCreature& enemy, glm::vec3 point) {
     if (glm::length(forward) < 1e-5f) return false;
     const float cosine = glm::dot(glm::normalize(forward), d / distance);
     return cosine >= std::cos(glm::radians(cone->viewAngle * 0.5f));
+}
+
+// Whether `stage` comes after the player's current stage in the level.
+bool Later(const Player& player, const StageTemp& stage) {
+    const LevelTemp* level = stage.myLevel;
+    const StageTemp* current = player.myCurrentStage.get();
+    if (!level || !current) return false;
+    const auto& stages = level->stagesInGame;
+    return std::find(stages.begin(), stages.end(), &stage) > std::find(stages.begin(), stages.end(), current);
 }
 
 }  // namespace
@@ -166,7 +176,9 @@ std::optional<AimPlanner::Plan> AimPlanner::Decide(const Player& player, const S
     glm::vec3 from = shot.transform().position();
     from.y = height_;
     StageTemp* stage = shot.GetContainingStage(from);
-    if (!stage) stage = player.myCurrentStage.get();
+    // Through broken windows the shot may reach a room before the game does:
+    // the player's own room is the one to clear.
+    if (!stage || Later(player, *stage)) stage = player.myCurrentStage.get();
     if (!stage) return std::nullopt;
 
     std::vector<Candidate> goals = Goals(player, *stage);
