@@ -4,6 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/autoplay/AimPlanner.h"
+#include "game/enemies/EnemyCreature.h"
+#include "game/enemies/HostageNPC.h"
+#include "game/levels/LevelTemp.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/StageTemp.h"
 #include "game/player/Player.h"
 #include "game/player/ShotTemp.h"
 #include "tests/support/game/GameHarness.h"
@@ -36,6 +41,27 @@ TEST(AimPlannerTest, AShotPressedAgainstAWallAimsRoundItNotThroughIt) {
     engine::RaycastHit hit;
     EXPECT_FALSE(engine::Physics::Linecast(from, plan->aim, hit, shot->stopMask, engine::QueryTriggers::Ignore))
         << "aims at (" << plan->aim.x << ", " << plan->aim.z << ") through what it touches";
+}
+
+// Out through broken windows the shot may stand over a room the game has
+// not reached, whose enemies are not awake: the goal is in the player's own room.
+TEST(AimPlannerTest, OverALaterRoomTheGoalIsInThePlayersOwnRoom) {
+    test::GameHarness game({test::SampleLevel(0, 2)});
+    game::ShotTemp* shot = game.StartMatch();
+    ASSERT_NE(shot, nullptr);
+    const game::LevelTemp& level = *game::LevelsManager::Instance->currentLevel.get();
+    const game::StageTemp& own = *level.stagesInGame.at(0);
+    ASSERT_EQ(game::Player::Instance->myCurrentStage.get(), &own);
+
+    // The middle of the second room.
+    shot->transform().SetPosition({0.f, shot->fixedY, 16.f});
+    game::AimPlanner planner;
+    const auto plan = planner.Decide(*game::Player::Instance, *shot);
+    ASSERT_TRUE(plan.has_value()) << "no goal found";
+    bool inOwnRoom = false;
+    for (const game::EnemyCreature* enemy : own.enemiesCreatureInGame) inOwnRoom |= plan->goal == enemy;
+    for (const game::HostageNPC* hostage : own.hostagesInGame) inOwnRoom |= plan->goal == hostage;
+    EXPECT_TRUE(inOwnRoom);
 }
 
 }  // namespace

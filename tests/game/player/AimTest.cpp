@@ -203,6 +203,13 @@ TEST_F(AimGuideTest, AgainstTheWallTheGuideShowsNoWayIntoIt) {
 
     Input({0.f, -0.6f});
     EXPECT_NEAR(glm::distance(guide->guideEnd(), aim->startPoint), game::AimGuide::MaxLength, 1e-3f);
+    Input({0.f, 0.f});
+
+    // Sunk into a thin wall short of the big one: the guide stops at the thin one.
+    Wall({5.25f, 1.5f, 1.f}, {0.2f, 3.f, 4.f});
+    shot->transform().SetPosition({5.f, 1.5f, 1.f});
+    Input({0.6f, 0.f});
+    EXPECT_NEAR(guide->guideEnd().x, aim->startPoint.x, 0.02f);
 }
 
 TEST_F(AimGuideTest, TheSettingTurnsTheGuideOffAndIsKept) {

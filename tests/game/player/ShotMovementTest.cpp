@@ -106,6 +106,7 @@ TEST_F(ShotMovementTest, TheMagnetPullsThroughAnAttractorUnlessAWallStandsBetwee
         {"no wall", 0.f, 0.f},
         {"a wall between", 1.f, 0.f},
         {"a wall it touches", kTouchingWallX, 0.f},
+        {"a wall it has sunk into, deeper than the cast sets back", 0.25f, 0.f},
         // The wall's end corner is 0.27 from the shot's centre, whose line passes beside it.
         {"the end of a wall it touches", 0.35f, 2.1f},
     };

@@ -86,22 +86,30 @@ TEST(ShotSceneTest, TheFirstLaunchTakesTheShotThroughTheEntryDoorIntoTheRoom) {
 
 namespace {
 
+// A match of one room with its caged hostage, the enemies out of the way
+// (they would draw the shot too).
+class HostageRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shot = game.StartMatch();
+        ASSERT_NE(shot, nullptr);
+        game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
+        ASSERT_EQ(level->hostagesInGame.size(), 1u);
+        for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
+        hostage = level->hostagesInGame.front();
+    }
+    test::GameHarness game{{test::SampleLevel(0, 1)}};
+    game::ShotTemp* shot = nullptr;
+    game::HostageNPC* hostage = nullptr;
+};
+
 // A freed hostage runs back to the entry door past the shot; it must not tow
 // the shot along, nor cancel a launch.
-TEST(ShotSceneTest, AFreedHostageDoesNotPullTheShot) {
-    test::GameHarness game({test::SampleLevel(0, 1)});
-    game::ShotTemp* shot = game.StartMatch();
-    ASSERT_NE(shot, nullptr);
-    game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
-    ASSERT_EQ(level->hostagesInGame.size(), 1u);
-    // Out of the way: the enemies would draw the shot too.
-    for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
-    game::HostageNPC& hostage = *level->hostagesInGame.front();
-    const glm::vec3 cage = hostage.transform().position();
-
+TEST_F(HostageRoomTest, AFreedHostageDoesNotPullTheShot) {
+    const glm::vec3 cage = hostage->transform().position();
     shot->transform().SetPosition(cage + glm::vec3(0.f, 1.5f, -1.2f));
     game.Step(2);
-    ASSERT_TRUE(hostage.isFree) << "the shot in reach breaks the cage";
+    ASSERT_TRUE(hostage->isFree) << "the shot in reach breaks the cage";
     const glm::vec3 from = shot->transform().position();
     shot->SetShotPath({from, from + glm::vec3(100.f, 0.f, 0.f)}, false);
     game.Step(60);
@@ -111,17 +119,10 @@ TEST(ShotSceneTest, AFreedHostageDoesNotPullTheShot) {
 
 // A hostage killed in its cage (by enemy fire) can be freed no more: its cage
 // must not hold the shot with a pull renewed every step, cancelling launches.
-TEST(ShotSceneTest, AHostageKilledInItsCageDoesNotPullTheShot) {
-    test::GameHarness game({test::SampleLevel(0, 1)});
-    game::ShotTemp* shot = game.StartMatch();
-    ASSERT_NE(shot, nullptr);
-    game::LevelTemp* level = game::LevelsManager::Instance->currentLevel.get();
-    ASSERT_EQ(level->hostagesInGame.size(), 1u);
-    for (game::EnemyCreature* enemy : level->enemyCreaturesInGame) enemy->gameObject().SetActive(false);
-    game::HostageNPC& hostage = *level->hostagesInGame.front();
-    hostage.Die({0.f, 0.f, 1.f});
-    ASSERT_FALSE(hostage.isFree);
-    const glm::vec3 cage = hostage.transform().position();
+TEST_F(HostageRoomTest, AHostageKilledInItsCageDoesNotPullTheShot) {
+    hostage->Die({0.f, 0.f, 1.f});
+    ASSERT_FALSE(hostage->isFree);
+    const glm::vec3 cage = hostage->transform().position();
 
     // Near enough for the magnet's line to the cage to run through its draw.
     shot->transform().SetPosition(cage + glm::vec3(1.2f, 1.5f, 0.f));
